@@ -1,0 +1,1 @@
+"""Helpers for the scripts that run in Blender."""
