@@ -1,0 +1,35 @@
+hg_find_sources(support_sources tests/support)
+add_library(hg_test_support STATIC ${support_sources})
+target_include_directories(hg_test_support PUBLIC tests)
+target_link_libraries(hg_test_support PUBLIC hg_engine GTest::gmock GTest::gtest)
+
+# Only this file knows where the checkout is; the rest can come from the compiler cache of another.
+set_source_files_properties(tests/support/ProjectFolder.cpp PROPERTIES
+    COMPILE_DEFINITIONS HG_PROJECT_FOLDER="${PROJECT_SOURCE_DIR}")
+
+# Makes one test program from a folder of tests/: engine/base gives test-engine-base.
+function(hg_add_test_program folder)
+    string(REPLACE "/" "-" name "test-${folder}")
+    hg_find_sources(sources tests/${folder})
+    hg_add_program(${name} SOURCES ${sources} LIBRARIES ${ARGN} hg_test_support GTest::gtest_main)
+    if(TARGET ${name})
+        add_test(NAME ${name} COMMAND ${name} --gtest_brief=1 WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+    endif()
+endfunction()
+
+file(GLOB engine_folders CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/tests ${PROJECT_SOURCE_DIR}/tests/engine/*)
+foreach(folder ${engine_folders})
+    hg_add_test_program(${folder} hg_engine hg_wrapped_libraries)
+endforeach()
+
+foreach(floor framework shell world app)
+    hg_add_test_program(${floor} hg_${floor})
+endforeach()
+
+if(TARGET hollowgrin-drive)
+    file(GLOB_RECURSE scripts CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/tests ${PROJECT_SOURCE_DIR}/tests/play/*.txt)
+    foreach(script ${scripts})
+        string(REGEX REPLACE "\\.txt$" "" name ${script})
+        add_test(NAME ${name} COMMAND hollowgrin-drive tests/${script} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+    endforeach()
+endif()
