@@ -28,7 +28,8 @@ def thud(rng, seconds, pitch, attack=0.002):
     """Returns a dull blow: a tone that drops to about `pitch`, roughened by noise so that it has no note."""
     pitch = vary(rng, pitch)
     tone = np.sin(2 * np.pi * cycles(pitch * (1 + np.exp(-clock(seconds) * 60))))
-    return (tone + 0.7 * noise(rng, seconds, pitch * 0.7, pitch * 5)) * decay(seconds, attack)
+    knock = noise(rng, seconds, pitch * 4, pitch * 11)  # All of the blow that a phone's speaker can play.
+    return (tone + 0.6 * noise(rng, seconds, pitch * 0.7, pitch * 5) + 0.45 * knock) * decay(seconds, attack)
 
 
 def ring(rng, seconds, low, high, modes=14):

@@ -5,7 +5,7 @@ from dataclasses import dataclass
 import numpy as np
 
 from synthesis.filters import high_pass, low_pass, moving_bands, resonate
-from synthesis.signals import contour, count, cycles, gain, unit_power, wander
+from synthesis.signals import blend, contour, count, cycles, gain, unit_power, wander
 
 # The first four formants of a man's vowels; "@" is the slack vowel of a grunt.
 VOWELS = {
@@ -17,6 +17,7 @@ VOWELS = {
     "@": (580, 1250, 2420, 3400),
 }
 FORMANT_SHAPES = ((5, 1.0), (7, 0.7), (10, 0.35), (10, 0.22))  # Sharpness and strength of each formant.
+CHEST_EDGE = 260  # Hertz; the chest radiates what lies below, which gives a voice its weight.
 OPEN_SHARE = 0.6  # The part of each cycle for which the folds are apart.
 
 
@@ -49,7 +50,9 @@ def _folds(rng, seconds, pitches, throat):
 
 def utter(rng, seconds, pitches, vowels, shape, throat):
     """Returns a cry that glides through `pitches` (hertz), `vowels` (keys of VOWELS) and `shape` (loudness)."""
-    return _articulate(_folds(rng, seconds, pitches, throat), seconds, vowels, throat.size) * contour(seconds, shape)
+    folds = _folds(rng, seconds, pitches, throat)
+    chest = low_pass(folds, CHEST_EDGE / throat.size, 3)
+    return blend((0, _articulate(folds, seconds, vowels, throat.size)), (-7, chest)) * contour(seconds, shape)
 
 
 def breathe(rng, seconds, vowels, shape=(0, 1, 0.7, 0.3, 0), size=1.0):
