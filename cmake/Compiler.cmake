@@ -18,6 +18,9 @@ add_compile_options(-Wall -Wextra -Wshadow -Werror -Wno-missing-designated-field
 # With libstdc++ 12, clang 19 blames every caller of std::stable_sort for a deprecated function that it uses inside.
 add_compile_options(-Wno-deprecated-declarations)
 
+# glm's vectors have written-out copy constructors, so this would object to every loop that takes one by value.
+add_compile_options(-Wno-range-loop-construct)
+
 # Fused multiply-adds round differently from one processor to the next, and a seed must give the same game on all.
 add_compile_options(-ffp-contract=off)
 

@@ -5,8 +5,10 @@ find_package(glm REQUIRED)
 find_package(fmt REQUIRED)
 find_package(nlohmann_json REQUIRED)
 find_package(CLI11 REQUIRED)
-find_package(GTest REQUIRED)
-find_package(benchmark REQUIRED)
+
+# Someone who only wants to play need not have the test libraries.
+find_package(GTest CONFIG QUIET)
+find_package(benchmark QUIET)
 
 # The "bullet" module is the single-precision build.
 pkg_check_modules(Packaged REQUIRED IMPORTED_TARGET
