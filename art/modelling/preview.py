@@ -17,7 +17,7 @@ ORBIT_LENS, EYE_LENS = 50, 20
 ORBIT_DISTANCE = 1.35  # In diagonals of the bounding box.
 
 
-def render(name, views=AROUND, size=480):
+def render(name, views=AROUND, size=560):
     """Renders the scene as it stands into /tmp/art-previews/<name>.png, the views side by side.
 
     A view is (degrees round from the front, degrees above), which frames everything, or (eye, target) as points.

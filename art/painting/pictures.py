@@ -56,3 +56,21 @@ def save(name, pixels):
     path = output_path(f"textures/{name}")
     write(path, pixels)
     print(f"wrote textures/{name}, {path.stat().st_size // 1024} KB")
+
+
+def palette(*codes):
+    """Turns several 0xRRGGBB colours into an array of them."""
+    return np.array([rgb(code) for code in codes])
+
+
+def save_surface(name, colour, height, cavity=0.15):
+    """Writes a tiling colour picture, darkened in its hollows, and its normal map. The height is in pixels."""
+    hollows = height - ndimage.gaussian_filter(height, 5, mode="wrap")
+    save(f"{name}.jpg", colour * np.clip(1 + cavity * hollows / hollows.std(), 0.35, 1.2)[..., None])
+    save(f"{name}_normal.jpg", normal_map(ndimage.gaussian_filter(height, 0.7, mode="wrap")))
+
+
+def resized(pixels, size):
+    """Scales a picture to (width, height), each channel by itself."""
+    channels = [Image.fromarray(channel.astype(np.float32)) for channel in np.moveaxis(pixels, 2, 0)]
+    return np.dstack([channel.resize(size, Image.LANCZOS) for channel in channels])
