@@ -1,0 +1,1 @@
+"""Sculpting, dressing, rigging and animating creatures."""

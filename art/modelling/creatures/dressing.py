@@ -1,0 +1,143 @@
+"""From sculpted clay and its trimmings to one light, weighted mesh with one baked material."""
+
+from dataclasses import dataclass
+from typing import Callable, Optional
+
+import bmesh
+import bpy
+import numpy as np
+from scipy import ndimage
+
+from modelling import baking, materials, meshes, scene
+from modelling.creatures import charts, rigging
+from modelling.creatures.rigging import positions, set_positions
+from painting import pictures
+
+TEXTURE_SIZE = 1024
+GLOW_SHRINK = 2
+ATTENTION_TEXELS = 0.6
+TRIMMING_TEXELS = 0.8
+# While baking, the skin, the hard trimmings and the cloth stand this far apart, so that none is baked on to another.
+LAYER_SPACING = 8.0
+SKIN, HARD, CLOTH = range(3)
+CLOTH_SOFTNESS = 0.017
+CLOTH_THICKNESS = 0.002
+
+
+@dataclass
+class Trimming:
+    """A mesh set on the skin: a tooth, an eye, a rag."""
+
+    mesh: bpy.types.Object
+    paint: Callable  # From points to their colours.
+    bone: Optional[str] = None  # Without a bone it is cloth: two-sided, and carried by the flesh nearby.
+    glow: Optional[Callable] = None  # From points to the light they give.
+
+
+@dataclass
+class Hide:
+    """How the clay's surface is turned into skin. The functions take an array of points."""
+
+    triangles: int
+    paint: Callable  # Colours.
+    glow: Callable  # Emitted colours.
+    relief: Callable  # Metres by which wrinkles and sores stand out.
+    attention: Callable  # 1 where players look closely, falling to 0: it draws triangles and texels.
+    softness: Callable  # Metres over which one bone hands over to the next.
+    roughness: float
+
+
+def dress(name, clay, hide, trimmings):
+    """Returns the finished mesh, ready for `rigging.make_armature`."""
+    light, dense = [_light_skin(clay, hide)], [_dense_skin(clay, hide)]
+    for trimming in trimmings:
+        dense.append(_dense_trimming(trimming))
+        if trimming.bone:
+            rigging.bind_rigidly(trimming.mesh, trimming.bone)
+        else:
+            rigging.bind_to_clay(trimming.mesh, clay, CLOTH_SOFTNESS)
+        light.append(trimming.mesh)
+        for obj in (light[-1], dense[-1]):
+            set_positions(obj, positions(obj) + _layer_offsets(HARD if trimming.bone else CLOTH))
+    body = meshes.shade_smooth(meshes.join(name, light))
+    meshes.modify(body, "TRIANGULATE")
+    source = meshes.shade_smooth(meshes.join("Dense", dense))
+    layers = np.round(positions(body)[:, 0] / LAYER_SPACING)
+    points = positions(body) - _layer_offsets(layers)
+    charts.unwrap(body, np.where(layers == SKIN, 1 + ATTENTION_TEXELS * hide.attention(points), TRIMMING_TEXELS))
+    _bake(body, source, hide.roughness, reach=clay.voxel * 5)
+    scene.remove(source)
+    set_positions(body, points)
+    _line_cloth(body, layers == CLOTH)
+    return body
+
+
+def _layer_offsets(layers):
+    return np.multiply.outer(layers, (LAYER_SPACING, 0, 0))
+
+
+def _light_skin(clay, hide):
+    vertices, quads = clay.skin(stride=2)
+    skin = meshes.tidy(meshes.from_faces("Skin", vertices, quads.tolist()))
+    meshes.decimate(skin, hide.triangles * 8)
+    # The weights also charge for long edges, which keeps enough rings on the limbs for them to bend.
+    group = skin.vertex_groups.new(name="Expendable")
+    for vertex, attention in enumerate(hide.attention(positions(skin))):
+        group.add([vertex], 0.95 - 0.85 * attention, "REPLACE")
+    meshes.modify(skin, "DECIMATE", ratio=hide.triangles / meshes.triangle_count(skin), vertex_group=group.name,
+                  vertex_group_factor=0.0015, use_collapse_triangulate=True)
+    skin.vertex_groups.clear()
+    skin.data.validate()
+    rigging.bind_to_clay(skin, clay, hide.softness(positions(skin)))
+    return skin
+
+
+def _dense_skin(clay, hide):
+    points, quads = clay.skin()
+    skin = meshes.from_faces("DenseSkin", points, quads.tolist())
+    normals = np.empty(points.size)
+    skin.data.vertices.foreach_get("normal", normals)
+    set_positions(skin, points + normals.reshape(-1, 3) * hide.relief(points)[:, None])
+    _store_colours(skin, hide.paint(points), hide.glow(points))
+    return skin
+
+
+def _dense_trimming(trimming):
+    dense = scene.duplicate(trimming.mesh, "DenseTrimming")
+    levels = 2 if trimming.bone else 4
+    meshes.modify(dense, "SUBSURF", subdivision_type="SIMPLE", levels=levels)
+    points = positions(dense)
+    _store_colours(dense, trimming.paint(points), trimming.glow(points) if trimming.glow else np.zeros_like(points))
+    return dense
+
+
+def _store_colours(obj, paint, glow):
+    for name, colours in (("Paint", paint), ("Glow", glow)):
+        attribute = obj.data.attributes.new(name, "FLOAT_COLOR", "POINT")
+        attribute.data.foreach_set("color", np.column_stack([colours, np.ones(len(colours))]).ravel())
+
+
+def _bake(body, source, roughness, reach):
+    graph = materials.Graph("Flesh")
+    graph.feed(graph.surface.inputs["Emission"], graph.node("Attribute", attribute_name="Glow").outputs["Color"])
+    paint = graph.node("Attribute", attribute_name="Paint").outputs["Color"]
+    materials.assign(source, graph.finish(paint, graph.noise(170, detail=1), depth=0.0009))
+    glow = baking.bake_pass(body, "EMIT", TEXTURE_SIZE, samples=1, dense=source, reach=reach)
+    glow = ndimage.uniform_filter(glow, (GLOW_SHRINK, GLOW_SHRINK, 0))[1::GLOW_SHRINK, 1::GLOW_SHRINK]
+    emission = baking.embedded_image(f"{body.name}_glow", pictures.to_srgb(glow))
+    baking.bake_material(body, body.name, TEXTURE_SIZE, source, reach, occlusion_distance=0.12, occlusion_samples=16,
+                         roughness=roughness, emission=emission)
+
+
+def _line_cloth(body, is_cloth):
+    """Gives cloth a back face, which is cheaper than drawing the whole creature from both sides."""
+    shape = bmesh.new()
+    shape.from_mesh(body.data)
+    cloth = [face for face in shape.faces if is_cloth[face.verts[0].index]]
+    lining = bmesh.ops.duplicate(shape, geom=cloth)["geom"]
+    shape.normal_update()
+    for vertex in (item for item in lining if isinstance(item, bmesh.types.BMVert)):
+        vertex.co -= vertex.normal * CLOTH_THICKNESS
+    bmesh.ops.reverse_faces(shape, faces=[item for item in lining if isinstance(item, bmesh.types.BMFace)])
+    shape.to_mesh(body.data)
+    shape.free()

@@ -1,0 +1,123 @@
+"""What is set on the gaunt's skin: teeth, eyes, claws, spurs of the spine, and the remains of a coat."""
+
+import numpy as np
+
+from modelling import meshes
+from modelling.creatures.dressing import Trimming
+from modelling.creatures.pigment import Coat, distance_to, noise
+from modelling.creatures.shapes import MIRROR, ramp, unit
+from modelling.materials import linear
+from models.monsters.gaunt._body import FINGERS, THUMB, TOES, vertebrae
+from models.monsters.gaunt._head import EYE, lower_gum, upper_gum
+from models.monsters.gaunt._skeleton import HAND_BACK, on_head, on_jaw
+
+SIDES = (("Left", np.ones(3)), ("Right", MIRROR))
+TEETH_PER_JAW = 18
+EYE_RADIUS = 0.0068
+EYE_LIGHT = 0xF0DC9C
+RAG_COLUMNS = 22
+BELT_HEIGHT = 1.11
+
+# Colours from root to tip.
+TOOTH = (0x24100C, 0x857450, 0xC4BC9E)
+CLAW = (0x2A1512, 0x1A1412, 0x5A4A38)
+SPUR = (0x471A16, 0x74624A, 0xBDB296)
+
+
+def _spike(bone, path, radii, colours, sides=4):
+    """A horn along a path, open at its buried root and pointed at its end."""
+    rings = meshes.rings_along(path, (*radii, 0), sides)[:-1]
+    vertices = [point for ring in rings for point in ring] + [path[-1]]
+    faces = []
+    for first in range(0, len(rings) * sides, sides):
+        for side in range(sides):
+            low = [first + side, first + (side + 1) % sides]
+            is_last = first + sides == len(vertices) - 1
+            faces.append(low + ([first + sides] if is_last else [low[1] + sides, low[0] + sides]))
+
+    def paint(points):
+        along = np.linalg.norm(points - path[0], axis=1) / np.linalg.norm(path[-1] - path[0])
+        along += 0.08 * noise(points, 110, 1, octaves=1)
+        return Coat(points, colours[0]).glaze(colours[1], ramp(along, 0.15, 0.45)).glaze(
+            colours[2], ramp(along, 0.4, 0.9)).colours
+
+    return Trimming(meshes.from_faces("Spike", vertices, faces), paint, bone)
+
+
+def _teeth(random):
+    for bone, place, gum, growth in (("Head", on_head, upper_gum, -1), ("Jaw", on_jaw, lower_gum, 1)):
+        for along in np.linspace(-0.94, 0.94, TEETH_PER_JAW - (growth > 0)):
+            fang = np.exp(-((abs(along) - 0.33) / 0.09) ** 2)
+            length = (0.029 - 0.007 * abs(along) + 0.009 * fang) * random.uniform(0.68, 1.2)
+            root = gum(along)
+            outward = unit(root * (1, 1, 0) + (0, 0.03, 0))
+            grown = np.array([*random.normal(0, 0.0022, 2), growth * length])
+            path = place(root + outward * 0.002, root + outward * 0.0052 + grown * 0.58, root + outward * 0.003 + grown)
+            yield _spike(bone, path, np.array((0.0066, 0.0052)) * random.uniform(0.9, 1.1), TOOTH)
+
+
+def _claws():
+    digits = [("Claws", finger, 0.085, -HAND_BACK) for finger in FINGERS] + [("Thumb", THUMB, 0.06, -HAND_BACK)]
+    digits += [("Toes", toe, 0.04, np.array([0, 0, -0.2])) for toe in TOES]
+    for bone, joints, length, hook in digits:
+        along = unit(joints[-1] - joints[-2]) * length
+        path = joints[-1] + np.array([-0.15 * along, 0.45 * along, along + hook * length * 0.33])
+        for side, mirror in SIDES:
+            yield _spike(bone + side, path * mirror, (0.0098, 0.0068), CLAW)
+
+
+def _spurs(clay, random):
+    for bone, centre, outward in vertebrae()[9:20]:
+        root = clay.surface_point(centre, outward, -0.012)
+        length = (0.035 + 0.07 * np.exp(-((centre[2] - 1.7) / 0.13) ** 2)) * random.uniform(0.75, 1.15)
+        sweep = np.array([random.normal(0, 0.12), 0.25, -0.15])
+        path = [root, root + outward * length / 2, root + (outward + sweep) * length]
+        yield _spike(bone, path, (0.016, 0.009), SPUR, sides=5)
+
+
+def _eyes():
+    def glow(points):
+        from_pupil = distance_to(points, EYE - (0, EYE_RADIUS, 0))
+        return np.outer(ramp(from_pupil, EYE_RADIUS * 1.3, EYE_RADIUS * 0.3), linear(EYE_LIGHT))
+
+    for _, mirror in SIDES:
+        ball = meshes.tube("Eye", [EYE * mirror - (0, EYE_RADIUS * y, 0) for y in (-0.8, 0.2, 0.85)],
+                           EYE_RADIUS * np.array((0.9, 1, 0.55)), sides=6)
+        yield Trimming(ball, lambda points: Coat(points, 0x181410).colours, "Head", glow)
+
+
+def _paint_rags(points):
+    coat = Coat(points, 0x625E4E)
+    coat.glaze(0x22241C, 0.8 * ramp(noise(points, (45, 45, 4), 2), -1.2, 1.8))
+    coat.glaze(0x6E6A52, 0.4 * ramp(noise(points, 60, 3, octaves=1), 0, 1.6))
+    coat.glaze(0x2C1A12, 0.7 * ramp(noise(points, (14, 14, 5), 4), -0.2, 1.8))
+    coat.glaze(0x17140F, 0.7 * ramp(points[:, 2], 0.9, 0.62))
+    from_belt = np.abs(points[:, 2] - _belt_height(points[:, 0]) + 0.016)
+    return coat.glaze(0x1E140D, ramp(from_belt, 0.02, 0.015)).colours
+
+
+def _belt_height(x):
+    return BELT_HEIGHT + 0.14 * x
+
+
+def _rags(clay, random):
+    """A skirt of cloth that hangs from the hip bones and is torn into tongues."""
+    rows = []
+    for column in range(RAG_COLUMNS):
+        angle = 2 * np.pi * column / RAG_COLUMNS
+        outward = np.array([np.sin(angle), np.cos(angle), 0])
+        belt = clay.surface_point((0, 0.06, _belt_height(outward[0] * 0.14)), outward, 0.012)
+        fold = 0.01 * (-1) ** column
+        length = random.uniform(0.2, 0.36) + column % 2 * random.uniform(0, 0.2)
+        hem = np.array([0.2, 0.145, 0]) * outward + (0, 0.025, belt[2])
+        rows.append([belt, (belt + hem) / 2 + outward * (0.008 + fold / 2) - (0, 0, 0.06),
+                     hem + outward * fold - (0, 0, 0.07 + length * 0.35), hem + outward * fold - (0, 0.02, length)])
+    faces = [[column * 4 + row, (column + 1) % RAG_COLUMNS * 4 + row, (column + 1) % RAG_COLUMNS * 4 + row + 1,
+              column * 4 + row + 1] for column in range(RAG_COLUMNS) for row in range(3)]
+    return Trimming(meshes.from_faces("Rags", np.concatenate(rows), faces), _paint_rags)
+
+
+def make_trimmings(clay, seed):
+    """All the trimmings, fitted to the sculpted clay."""
+    random = np.random.default_rng(seed)
+    return [*_teeth(random), *_claws(), *_spurs(clay, random), *_eyes(), _rags(clay, random)]
