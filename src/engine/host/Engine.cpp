@@ -1,0 +1,85 @@
+#include "engine/host/Engine.h"
+
+#include "engine/base/Random.h"
+#include "engine/data/DataFiles.h"
+#include "engine/data/Resources.h"
+#include "engine/scene/Find.h"
+#include "engine/scene/Layers.h"
+#include "engine/scene/LifeCycle.h"
+#include "engine/scene/Objects.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Templates.h"
+#include "engine/time/Scheduler.h"
+#include "engine/time/Time.h"
+
+namespace hg {
+
+/// Each may use those above it while it starts and stops. Devices come before `Resources`, which holds their assets.
+struct Engine::Services {
+    explicit Services(const EngineOptions& options) : Files(options.DataFolders) {}
+
+    DataFiles Files;
+    hg::Time Time;
+    hg::Layers Layers;
+
+    hg::Resources Resources;
+
+    hg::Scheduler Scheduler;
+    hg::LifeCycle LifeCycle;
+    hg::Find Find;
+    hg::Objects Objects;
+    hg::Templates Templates;
+    hg::Scenes Scenes;
+};
+
+Engine::Engine(const EngineOptions& options) : m_services(std::make_unique<Services>(options)) {
+    RegisterComponents();
+    Random::Seed(options.Seed);
+}
+
+Engine::~Engine() {
+    // The scene goes while every service is still there for its farewells.
+    m_services->Scenes.Cancel();
+    m_services->Objects.DestroyAll();
+    m_services->Scheduler.FreeAll();
+    m_services->Objects.FreeDestroyed();
+}
+
+void Engine::RegisterComponents() {}
+
+void Engine::RunFrame(float realSeconds) {
+    Services& services = *m_services;
+    services.Time.BeginFrame(realSeconds);
+
+    services.LifeCycle.RunStarts();
+
+    RunPhysicsSteps();
+
+    services.LifeCycle.RunFrame();
+    services.Scheduler.ResumeDue();
+
+    services.LifeCycle.RunLateFrame();
+
+    services.Scheduler.ResumeAtEndOfFrame();
+    FinishFrame();
+}
+
+void Engine::RunPhysicsSteps() {
+    Services& services = *m_services;
+    while (services.Time.BeginNextStep()) {
+        services.LifeCycle.RunPhysicsStep();
+        services.Scheduler.ResumeAfterPhysicsStep();
+    }
+}
+
+void Engine::FinishFrame() {
+    Services& services = *m_services;
+    services.Objects.DestroyDue();
+    services.Scenes.Advance();
+
+    // Coroutines first: what their frames hold may still point at a destroyed owner.
+    services.Scheduler.FreeStopped();
+    services.Objects.FreeDestroyed();
+}
+
+}  // namespace hg
