@@ -30,7 +30,8 @@ def save_model(name, objects, views=preview.AROUND, **options):
 def _describe(obj):
     if obj.type != "MESH":
         return obj.name
-    return f"{obj.name} ({meshes.triangle_count(obj)} triangles, {' x '.join(f'{side:.2f}' for side in obj.dimensions)})"
+    size = " x ".join(f"{side:.2f}" for side in obj.dimensions)
+    return f"{obj.name} ({meshes.triangle_count(obj)} triangles, {size})"
 
 
 def _edit_document(path, edit):

@@ -88,7 +88,8 @@ class Graph:
         """Sets the colour and, from a height in 0..1, bumps `depth` metres deep. Returns the material."""
         self.feed(self.surface.inputs["Base Color"], colour)
         if height is not None:
-            self.feed(self.surface.inputs["Normal"], self.node("Bump", {"Height": height, "Distance": depth}).outputs[0])
+            bump = self.node("Bump", {"Height": height, "Distance": depth})
+            self.feed(self.surface.inputs["Normal"], bump.outputs[0])
         return self.material
 
 

@@ -6,7 +6,7 @@ import numpy as np
 from mathutils import Vector
 
 from modelling import meshes
-from modelling.builder import UP, Builder
+from modelling.builder import UP, WHITE, Builder
 from modelling.structure import BRICK, SACKING, STEEL, WOOD, glowing_glass, jitter
 
 
@@ -38,7 +38,7 @@ def _mattress(hut, centre, half_width, half_length):
     stations = ((-1, 0.1), (-0.93, 1), (-0.3, 0.8), (0.4, 1), (0.62, 0.8), (0.72, 2), (0.92, 2), (1, 0.1))
     rings = [[centre + Vector((x * half_width, y * half_length, z * 0.11 * plump)) + jitter(0.012) for x, z in outline]
              for y, plump in stations]
-    hut.skin(SACKING.material, rings, (0, 1.5), SACKING.tile[1])
+    hut.prism(SACKING, rings, WHITE, Vector((0, 1, 0)))
 
 
 def bunk(hut, place):
@@ -55,7 +55,8 @@ def bunk(hut, place):
 
 def stove(hut, place, chimney_top):
     """Adds a brick stove and its chimney."""
-    courses = ((0.5, -0.3, 0.85), (0.4, 0.85, 1.5), (0.26, 1.5, chimney_top), (0.31, chimney_top - 0.25, chimney_top - 0.1))
+    courses = ((0.5, -0.3, 0.85), (0.4, 0.85, 1.5), (0.26, 1.5, chimney_top),
+               (0.31, chimney_top - 0.25, chimney_top - 0.1))
     for half, bottom, top in courses:
         hut.block(BRICK, place + Vector((-half, -half, bottom)), place + Vector((half, half, top)), solid=True)
     hut.block(STEEL, place + Vector((-0.22, -0.53, 0.25)), place + Vector((0.22, -0.49, 0.62)), 0.35)

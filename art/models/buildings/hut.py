@@ -259,7 +259,9 @@ def build():
     porch(hut)
     glass = furnish(hut)
     views = (((4.5, -7.5, 1.7), (0, -1.5, 2.1)), (125, 22), ((-0.5, -2.3, 1.9), (0.1, 1, 1.4)))
-    hut.save("buildings/hut", "Hut", [glass, scene.add("Light", location=FLAME - UP * 0.25)], views=views)
+    hut.occlude(distance=6, strength=0.5)  # The renderer's ambient light knows nothing of roofs.
+    light = scene.add("Light", location=FLAME - UP * 0.25)
+    hut.save("buildings/hut", "Hut", [glass, light], occlusion_distance=0.4, views=views)
 
 
 scene.reset(7)

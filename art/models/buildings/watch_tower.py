@@ -33,8 +33,8 @@ def brace(tower, start, end, bottom, top):
     """Adds crossed ties, with a plate where they meet and a girder above, between two columns."""
     outward = (end - start).cross(UP).normalized()
     for first, second, out in ((start, end, 0.015), (end, start, -0.015)):
-        tower.beam(STEEL, first + UP * bottom + outward * out, second + UP * top + outward * out, (0.065, 0.03), outward,
-                   0.85, solid=True)
+        tower.beam(STEEL, first + UP * bottom + outward * out, second + UP * top + outward * out, (0.065, 0.03),
+                   outward, 0.85, solid=True)
     centre = (start + end) / 2 + UP * (bottom + top) / 2
     tower.beam(STEEL, centre - UP * 0.12, centre + UP * 0.12, (0.24, 0.07), outward)
     tower.beam(STEEL, start + UP * top, end + UP * top, (0.13, 0.07), outward)
@@ -71,7 +71,8 @@ def flight(tower, left, right, start_y, end_y, bottom):
     for x in (left + 0.03, right - 0.03):
         tower.beam(STEEL, at(x, 0, -0.04), at(x, 1, -0.04), (0.24, 0.04), (1, 0, 0), 0.8)
         railing(tower, at(x, 0), at(x, 1))
-    tower.collide(meshes.loft("Collider", [[at(x, 0), at(x, 1), at(x, 1, -0.15), at(x, 0, -0.15)] for x in (left, right)]))
+    ramp = [[at(x, 0), at(x, 1), at(x, 1, -0.15), at(x, 0, -0.15)] for x in (left, right)]
+    tower.collide(meshes.loft("Collider", ramp))
 
 
 def floor(tower, left, right, front, back, level):
@@ -79,7 +80,8 @@ def floor(tower, left, right, front, back, level):
     seams = np.linspace(left, right, round((right - left) / 0.8) + 1)
     for near, far in zip(seams, seams[1:]):
         middle = (near + far) / 2
-        tower.beam(STEEL, (middle, front, level - PLATE / 2), (middle, back, level - PLATE / 2), (far - near - 0.012, PLATE))
+        tower.beam(STEEL, (middle, front, level - PLATE / 2), (middle, back, level - PLATE / 2),
+                   (far - near - 0.012, PLATE))
     for y in (front + 0.1, back - 0.1):
         tower.beam(STEEL, (left, y, level - 0.13), (right, y, level - 0.13), (0.07, 0.14), brightness=0.7)
     tower.collide_box((left, front, level - 0.15), (right, back, level))
@@ -90,7 +92,8 @@ def stairs(tower):
     far = STAIR_BACK + STAIR_WIDTH
     flight(tower, MIDDLE, OUTER, STAIR_FRONT, STAIR_BACK, 0)
     floor(tower, INNER, OUTER, STAIR_BACK, far, LANDING)
-    railing(tower, *((x, y, LANDING) for x, y in ((INNER, STAIR_BACK), (INNER, far), (OUTER, far), (OUTER, STAIR_BACK))))
+    railing(tower, (INNER, STAIR_BACK, LANDING), (INNER, far, LANDING), (OUTER, far, LANDING),
+            (OUTER, STAIR_BACK, LANDING))
     for x, y in product((INNER + 0.05, OUTER - 0.05), (STAIR_BACK + 0.1, far - 0.1)):
         leg(tower, Vector((x, y, 0)), LANDING - PLATE, 0.09)
     brace(tower, Vector((OUTER, far - 0.1, 0)), Vector((INNER, far - 0.1, 0)), 0.2, LANDING - 0.27)

@@ -117,7 +117,8 @@ def _photograph(crown, axis, low, extent):
     current = bpy.context.scene
     towards_camera = axis.cross(UP)
     centre = low + extent / 2
-    camera = scene.add("Camera", bpy.data.cameras.new("Camera"), axis * centre[0] + UP * centre[1] + towards_camera * 30)
+    eye = axis * centre[0] + UP * centre[1] + towards_camera * 30
+    camera = scene.add("Camera", bpy.data.cameras.new("Camera"), eye)
     camera.rotation_euler = towards_camera.to_track_quat("Z", "Y").to_euler()
     camera.data.type, camera.data.ortho_scale = "ORTHO", extent.max()
     current.camera = camera

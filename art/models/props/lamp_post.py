@@ -10,6 +10,7 @@ HEIGHT = 5.4
 LEAN = Vector((0.09, -0.07, 1))
 BULB = Vector((0.42, -1.6, 4.4))
 SHADE = ((0.04, 0.34), (0.07, 0.33), (0.17, 0.11), (0.29, 0.08), (0.33, 0.03))  # Heights above the bulb, and radii.
+INSULATOR = ((0, 0.012), (0.1, 0.012), (0.11, 0.045), (0.19, 0.035), (0.21, 0.01))
 GLOBE = ((-0.17, 0.005), (-0.14, 0.07), (-0.06, 0.11), (0.05, 0.1))
 
 
@@ -33,7 +34,7 @@ def cross_arm(post):
     post.beam(WOOD, left, right, (0.08, 0.09))
     for share, wire in ((0.06, 2.1), (0.28, 0), (0.94, 1.2)):
         foot = left.lerp(right, share)
-        post.rod(CONCRETE, [foot + UP * rise for rise in (0, 0.1, 0.11, 0.19, 0.21)], (0.012, 0.012, 0.045, 0.035, 0.01))
+        post.rod(CONCRETE, [foot + UP * rise for rise, _ in INSULATOR], [radius for _, radius in INSULATOR])
         if wire:
             sweep = ((0, 0.16), (0.2, 0.05), (0.3, -0.3 * wire), (0.22, -0.7 * wire), (0.35, -wire))
             post.rod(STEEL, [foot + Vector((out * 0.3, out, rise)) for out, rise in sweep], [0.009] * 5, 3, 0.4)

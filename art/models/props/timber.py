@@ -11,6 +11,7 @@ from modelling.structure import WOOD, Structure, jitter
 
 HALF_LENGTH = 2.0
 FRONT = (0, -1, 0)
+RAILS = (((-2, 0.35), (2, 0.3)), ((-2, 1.05), (0.1, 1.0)), ((0, 1.02), (1.5, 0.45)), ((2, 1), (1.55, 0.97)))
 WALKWAY_HALF_WIDTH, WALKWAY_HEIGHT = 0.7, 0.2
 
 
@@ -21,7 +22,7 @@ def fence(prop):
 
     for x in (-HALF_LENGTH + 0.07, 0, HALF_LENGTH - 0.07):
         prop.log(leaning(x, -0.4, -0.1), leaning(x, uniform(1.35, 1.6), -0.1), 0.065)
-    for start, end in (((-2, 0.35), (2, 0.3)), ((-2, 1.05), (0.1, 1.0)), ((0, 1.02), (1.5, 0.45)), ((2, 1), (1.55, 0.97))):
+    for start, end in RAILS:
         prop.beam(WOOD, leaning(*start, -0.03), leaning(*end, -0.03), (0.08, 0.04), FRONT, 0.8, splintered=0.1)
     for x in np.linspace(-1.85, 1.85, 21):
         is_snapped = 0.55 < x < 1.6 or random.random() < 0.12
