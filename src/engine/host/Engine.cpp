@@ -3,6 +3,11 @@
 #include "engine/base/Random.h"
 #include "engine/data/DataFiles.h"
 #include "engine/data/Resources.h"
+#include "engine/host/Application.h"
+#include "engine/host/Cursor.h"
+#include "engine/host/Screen.h"
+#include "engine/input/Gestures.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Find.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/LifeCycle.h"
@@ -16,9 +21,14 @@ namespace hg {
 
 /// Each may use those above it while it starts and stops. Devices come before `Resources`, which holds their assets.
 struct Engine::Services {
-    explicit Services(const EngineOptions& options) : Files(options.DataFolders) {}
+    explicit Services(const EngineOptions& options) : Files(options.DataFolders), Application(options.Offline) {}
 
     DataFiles Files;
+    hg::Application Application;
+    hg::Screen Screen;
+    hg::Cursor Cursor;
+    hg::Input Input;
+    hg::Gestures Gestures;
     hg::Time Time;
     hg::Layers Layers;
 
@@ -50,6 +60,8 @@ void Engine::RegisterComponents() {}
 void Engine::RunFrame(float realSeconds) {
     Services& services = *m_services;
     services.Time.BeginFrame(realSeconds);
+    services.Input.BeginFrame();
+    services.Gestures.AnnounceFingers();
 
     services.LifeCycle.RunStarts();
 

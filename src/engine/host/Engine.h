@@ -11,6 +11,7 @@ struct EngineOptions {
     std::vector<std::string> DataFolders;  ///< The first that holds a file supplies it.
     std::string UserFolder;                ///< Where preferences and saves are kept.
     std::uint64_t Seed = 0;
+    bool Offline = false;  ///< Reports the network as unreachable.
 };
 
 /// Owns the services and runs the frame. It hands out none of them: each has static calls of its own.

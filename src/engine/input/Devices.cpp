@@ -22,14 +22,10 @@ Key KeyOf(SDL_Scancode code) {
 
 Key KeyOf(const SDL_MouseButtonEvent& event) {
     switch (event.button) {
-    case SDL_BUTTON_LEFT:
-        return Key::MouseLeft;
-    case SDL_BUTTON_RIGHT:
-        return Key::MouseRight;
-    case SDL_BUTTON_MIDDLE:
-        return Key::MouseMiddle;
-    default:
-        return Key::None;
+    case SDL_BUTTON_LEFT: return Key::MouseLeft;
+    case SDL_BUTTON_RIGHT: return Key::MouseRight;
+    case SDL_BUTTON_MIDDLE: return Key::MouseMiddle;
+    default: return Key::None;
     }
 }
 
@@ -54,36 +50,25 @@ void QueueText(std::string_view text) {
 void Devices::Translate(const SDL_Event& event, float pixelsPerPoint) {
     switch (event.type) {
     case SDL_KEYDOWN:
-    case SDL_KEYUP:
-        Input::Queue(KeyEvent{KeyOf(event.key.keysym.scancode), event.type == SDL_KEYDOWN});
-        break;
-    case SDL_TEXTINPUT:
-        QueueText(event.text.text);
-        break;
+    case SDL_KEYUP: Input::Queue(KeyEvent{KeyOf(event.key.keysym.scancode), event.type == SDL_KEYDOWN}); break;
+    case SDL_TEXTINPUT: QueueText(event.text.text); break;
     case SDL_MOUSEMOTION:
         QueueMouseMove(Vector2(event.motion.x, event.motion.y) * pixelsPerPoint,
                        Vector2(event.motion.xrel, event.motion.yrel));
         break;
     case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP:
-        Input::Queue(KeyEvent{KeyOf(event.button), event.type == SDL_MOUSEBUTTONDOWN});
-        break;
-    case SDL_MOUSEWHEEL:
-        Input::Queue(ScrollEvent{event.wheel.preciseY});
-        break;
+    case SDL_MOUSEBUTTONUP: Input::Queue(KeyEvent{KeyOf(event.button), event.type == SDL_MOUSEBUTTONDOWN}); break;
+    case SDL_MOUSEWHEEL: Input::Queue(ScrollEvent{event.wheel.preciseY}); break;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
-    case SDL_FINGERUP:
-        TranslateFinger(event.tfinger);
-        break;
+    case SDL_FINGERUP: TranslateFinger(event.tfinger); break;
     case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
             m_fingerIds.fill(std::nullopt);
             Input::Queue(FocusLostEvent{});
         }
         break;
-    default:
-        break;
+    default: break;
     }
 }
 

@@ -5,6 +5,7 @@
 #include "engine/host/Screen.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace hg {
 namespace {
@@ -142,14 +143,10 @@ bool Input::TryApply(const FocusLostEvent&) {
 
 float Input::AmountOf(AxisMotion motion) const {
     switch (motion) {
-    case AxisMotion::MouseX:
-        return m_mouseDelta.x;
-    case AxisMotion::MouseY:
-        return m_mouseDelta.y;
-    case AxisMotion::Wheel:
-        return m_wheelNotches;
-    case AxisMotion::None:
-        break;
+    case AxisMotion::MouseX: return m_mouseDelta.x;
+    case AxisMotion::MouseY: return m_mouseDelta.y;
+    case AxisMotion::Wheel: return m_wheelNotches;
+    case AxisMotion::None: break;
     }
     return 0.0f;
 }

@@ -1,7 +1,7 @@
+#include "engine/input/Input.h"
 #include "engine/host/Cursor.h"
 #include "engine/host/Screen.h"
 #include "engine/input/Gestures.h"
-#include "engine/input/Input.h"
 #include "support/EngineTest.h"
 
 namespace hg {
