@@ -11,7 +11,7 @@ FLOORS = ["engine", "framework", "shell", "world", "app"]
 
 # The headers of each wrapped library, and the folders that may include them.
 WRAPPERS = {
-    r"SDL": ["engine/host", "engine/input"],
+    r"SDL": ["engine/host", "engine/input", "engine/storage"],
     r"GLES|EGL|KHR": ["engine/render"],
     r"bullet/|bt[A-Z]|Bullet|LinearMath": ["engine/physics"],
     r"recastnavigation/|Recast|Detour": ["engine/navigation"],
