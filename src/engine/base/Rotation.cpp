@@ -38,9 +38,9 @@ Vector3 ToEuler(Quaternion rotation) {
 
     // Near the poles yaw and roll are ratios of tiny differences, which single precision would scramble.
     const glm::dmat3 basis = glm::mat3_cast(glm::normalize(glm::dquat(rotation)));
-    const glm::dvec3 right = basis[0];
-    const glm::dvec3 up = basis[1];
-    const glm::dvec3 forward = basis[2];
+    const glm::dvec3& right = basis[0];
+    const glm::dvec3& up = basis[1];
+    const glm::dvec3& forward = basis[2];
 
     const double level = std::hypot(forward.x, forward.z);
     const float pitch = ToEulerDegrees(std::atan2(-forward.y, level));

@@ -14,6 +14,9 @@
 #include "engine/scene/Objects.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Templates.h"
+#include "engine/storage/Preferences.h"
+#include "engine/storage/SaveStore.h"
+#include "engine/storage/UserFolder.h"
 #include "engine/time/Scheduler.h"
 #include "engine/time/Time.h"
 
@@ -21,9 +24,13 @@ namespace hg {
 
 /// Each may use those above it while it starts and stops. Devices come before `Resources`, which holds their assets.
 struct Engine::Services {
-    explicit Services(const EngineOptions& options) : Files(options.DataFolders), Application(options.Offline) {}
+    explicit Services(const EngineOptions& options)
+        : Files(options.DataFolders), UserFolder(options.UserFolder), Application(options.Offline) {}
 
     DataFiles Files;
+    hg::UserFolder UserFolder;
+    hg::Preferences Preferences;
+    hg::SaveStore SaveStore;
     hg::Application Application;
     hg::Screen Screen;
     hg::Cursor Cursor;
@@ -74,6 +81,7 @@ void Engine::RunFrame(float realSeconds) {
 
     services.Scheduler.ResumeAtEndOfFrame();
     FinishFrame();
+    services.Preferences.Update(realSeconds);
 }
 
 void Engine::RunPhysicsSteps() {

@@ -39,8 +39,7 @@ void SaveStore::Save(std::string_view key, const Transform& transform, const Pat
 
 void SaveStore::LoadInto(std::string_view key, const Path& file, Transform& target) {
     const auto record = Load<TransformRecord>(key, file);
-    target.SetPosition(record.Position);
-    target.SetRotation(record.Rotation);
+    target.SetPositionAndRotation(record.Position, record.Rotation);
     target.SetLocalScale(record.Scale);
 }
 

@@ -78,7 +78,8 @@ bool IsMissing(std::error_code error) {
 
 }  // namespace
 
-UserFolder::UserFolder(const fs::path& path) : m_path((fs::absolute(path) / "").lexically_normal().parent_path()) {}
+UserFolder::UserFolder(const fs::path& path)
+    : m_path((fs::current_path() / path / "").lexically_normal().parent_path()) {}
 
 fs::path UserFolder::SystemDefault(const std::string& application) {
     const std::unique_ptr<char, decltype(&SDL_free)> path(SDL_GetPrefPath("", application.c_str()), SDL_free);

@@ -24,7 +24,8 @@ public:
 
     static constexpr std::size_t MaxFileSize = std::size_t{16} << 20;  ///< Bytes, read or written.
 
-    /// The folder is created when something is first put in it.
+    /// A relative or empty path starts from the working folder. The folder is created when something is first put in
+    /// it.
     explicit UserFolder(const std::filesystem::path& path);
 
     /// Where this system keeps the data of an application.

@@ -1,22 +1,13 @@
 #include "engine/storage/Preferences.h"
-#include "engine/base/Log.h"
+#include "support/EngineTest.h"
 #include "support/FailingDisk.h"
-#include "support/TemporaryFolder.h"
-
-#include <gtest/gtest.h>
 
 #include <cmath>
 
 namespace hg {
 namespace {
 
-struct PreferencesTest : testing::Test {
-    void Restart() { Running.emplace(); }
-
-    LogCapture Lines;
-    TemporaryFolder Scratch;
-    UserFolder Folder{Scratch.Path()};
-    std::optional<Preferences> Running{std::in_place};
+struct PreferencesTest : EngineTest {
     std::filesystem::path File = UserFolder::PathOf(Preferences::FileName);
 };
 
@@ -37,7 +28,7 @@ TEST_F(PreferencesTest, OutlastARunWithTheirTypes) {
     EXPECT_EQ(Preferences::GetString("Empty", "fallback"), "");
     EXPECT_EQ(Preferences::GetFloat("Count", 9.0f), 9.0f);
     EXPECT_FALSE(Preferences::HasKey("Gone"));
-    EXPECT_EQ(Lines.Errors().size(), 1u);
+    EXPECT_EQ(TakeErrors().size(), 1u);
 }
 
 TEST_F(PreferencesTest, ADraggedSliderIsWrittenOnceASecond) {
@@ -48,19 +39,19 @@ TEST_F(PreferencesTest, ADraggedSliderIsWrittenOnceASecond) {
     });
     for (int frame = 0; frame < 80; ++frame) {
         Preferences::SetInt("Slider", std::min(frame, 15));
-        Running->Update(0.125f);
+        RunFrames(1, 0.125f);
     }
     EXPECT_EQ(writes, 2);
     UserFolder::Intercept({});
 }
 
 TEST_F(PreferencesTest, ADamagedFileIsSetAside) {
-    Scratch.Write(Preferences::FileName, "garbage");
+    UserFolder::Replace(File, "garbage");
     Restart();
     EXPECT_EQ(Preferences::GetInt("Count", 7), 7);
     EXPECT_EQ(UserFolder::Read(File.string() + ".damaged"), "garbage");
     EXPECT_FALSE(UserFolder::Exists(File));
-    EXPECT_EQ(Lines.Warnings().size(), 1u);
+    EXPECT_EQ(Logged().Warnings().size(), 1u);
 }
 
 TEST_F(PreferencesTest, AFailedWriteIsReportedAndTriedAgain) {
@@ -69,7 +60,7 @@ TEST_F(PreferencesTest, AFailedWriteIsReportedAndTriedAgain) {
         const FailingDisk disk(0);
         EXPECT_FALSE(Preferences::Save());
     }
-    EXPECT_EQ(Lines.Errors().size(), 1u);
+    EXPECT_EQ(TakeErrors().size(), 1u);
     Restart();
     EXPECT_EQ(Preferences::GetInt("Count"), 5);
 }

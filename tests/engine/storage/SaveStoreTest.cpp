@@ -1,11 +1,11 @@
 #include "engine/storage/SaveStore.h"
-#include "engine/base/Log.h"
+#include "engine/scene/Transform.h"
+#include "support/EngineTest.h"
 #include "support/FailingDisk.h"
-#include "support/TemporaryFolder.h"
-
-#include <gmock/gmock.h>
+#include "support/Near.h"
 
 #include <cmath>
+#include <fstream>
 
 namespace hg {
 namespace {
@@ -20,12 +20,9 @@ void Describe(EnumType<Mood>& type) {
     type.Value("Angry", Mood::Angry);
 }
 
-struct SaveStoreTest : testing::Test {
+struct SaveStoreTest : EngineTest {
     SaveStoreTest() { UserFolder::CreateFolder(Slot); }
 
-    TemporaryFolder Scratch;
-    UserFolder Folder{Scratch.Path()};
-    SaveStore Store;
     std::filesystem::path Slot = UserFolder::PathOf("Slot");
     std::filesystem::path File = Slot / "World.stw";
 };
@@ -40,6 +37,7 @@ TEST_F(SaveStoreTest, ValuesComeBackExactly) {
     SaveStore::Save("Mood", Mood::Angry, File);
     SaveStore::Save("Place", Vector3(1.1f, -2e-9f, 3e12f), File);
     SaveStore::Commit(Slot);
+    Restart();
 
     EXPECT_EQ(SaveStore::Load<std::vector<std::int64_t>>("Ids", File), ids);
     EXPECT_EQ(SaveStore::Load<float>("Third", File), 1.0f / 3.0f);
@@ -47,6 +45,20 @@ TEST_F(SaveStoreTest, ValuesComeBackExactly) {
     EXPECT_EQ(SaveStore::Load<std::string>("Name", File), "\"Ёж\"\n");
     EXPECT_EQ(SaveStore::Load<Mood>("Mood", File), Mood::Angry);
     EXPECT_EQ(SaveStore::Load<Vector3>("Place", File), Vector3(1.1f, -2e-9f, 3e12f));
+}
+
+TEST_F(SaveStoreTest, ATransformReturnsToItsPlaceInTheWorldUnderAnyParent) {
+    LoadScene(R"({"name": "Saved"}, {"name": "Cart", "children": [{"name": "Loaded"}]})");
+    At<Transform>("Saved").SetLocalPose({{1, 2, 3}, FromEuler(10, 20, 30), Vector3(2.0f)});
+    At<Transform>("Cart").SetPositionAndRotation({50, 0, 0}, FromEuler(0, 90, 0));
+    SaveStore::Save("Place", At<Transform>("Saved"), File);
+    SaveStore::Commit(Slot);
+
+    Transform& loaded = At<Transform>("Cart/Loaded");
+    SaveStore::LoadInto("Place", File, loaded);
+    EXPECT_TRUE(Near(loaded.Position(), {1, 2, 3}));
+    EXPECT_TRUE(Near(loaded.EulerAngles(), {10, 20, 30}));
+    EXPECT_EQ(loaded.LocalScale(), Vector3(2.0f));
 }
 
 TEST_F(SaveStoreTest, WritesWaitInMemoryForTheirOwnFolder) {
@@ -81,14 +93,13 @@ TEST_F(SaveStoreTest, AnyCutOrFlippedBitIsNoticed) {
         std::string flipped = whole;
         flipped[position] ^= static_cast<char>(1 << position % 8);
         for (const std::string& damaged : {whole.substr(0, position), flipped}) {
-            Scratch.Write(File, damaged);
+            std::ofstream(File, std::ios::binary) << damaged;
             EXPECT_THROW(SaveStore::HasKey("Health", File), StorageError) << position;
         }
     }
 }
 
 TEST_F(SaveStoreTest, ACommitThatFailsAtAnyStepCanBeTriedAgain) {
-    const LogCapture log;
     const std::filesystem::path files[] = {File, Slot / "Player.stw"};
     bool diskFailed = true;
     for (int round = 0; diskFailed; ++round) {
