@@ -68,6 +68,9 @@ public:
     virtual void OnLateFrame() {}
     virtual void OnDisable() {}
 
+    /// Its object was put on another layer. Only take note here, and leave the scene as it is.
+    virtual void OnLayerChanged() {}
+
     /// Only if `OnCreate` was called. What dies together with this component can still be reached.
     virtual void OnDestroy() {}
 

@@ -30,6 +30,14 @@ void SceneObject::SetTag(std::string tag) {
     Find::Instance().Relabel(*this, m_tag, std::move(tag));
 }
 
+void SceneObject::SetLayer(Layer layer) {
+    if (layer == m_layer)
+        return;
+    m_layer = layer;
+    for (const std::unique_ptr<Component>& component : m_components)
+        component->OnLayerChanged();
+}
+
 std::string SceneObject::Location() const {
     const Transform* parent = m_transform.m_parent;
     return (parent ? parent->Object().Location() : "") + "/" + m_name;

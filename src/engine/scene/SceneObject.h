@@ -31,7 +31,7 @@ public:
     void SetTag(std::string tag);
 
     Layer GetLayer() const { return m_layer; }
-    void SetLayer(Layer layer) { m_layer = layer; }
+    void SetLayer(Layer layer);
 
     /// "/Village/Barn/Door".
     std::string Location() const override;
