@@ -26,6 +26,10 @@ public:
     /// Called when the fields have been read. Throw a `DataError` to refuse the file.
     virtual void OnLoaded() {}
 
+protected:
+    /// Names a copy, which belongs to no file.
+    void Rename(std::string name) { m_path = "#" + std::move(name); }
+
 private:
     friend class Resources;
 

@@ -1,0 +1,72 @@
+#include "engine/model/Picture.h"
+
+#include "engine/data/DataError.h"
+
+#include <fmt/core.h>
+#include <stb_image.h>
+#include <stb_image_write.h>
+
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <stdexcept>
+
+namespace hg {
+namespace {
+
+constexpr int Channels = sizeof(Color32);
+constexpr std::string_view PngSignature = "\x89PNG";
+constexpr std::string_view JpegSignature = "\xFF\xD8";
+
+const stbi_uc* Start(std::string_view bytes) {
+    return reinterpret_cast<const stbi_uc*>(bytes.data());
+}
+
+void WriteToStream(void* stream, void* bytes, int count) {
+    static_cast<std::ofstream*>(stream)->write(static_cast<const char*>(bytes), count);
+}
+
+}  // namespace
+
+PictureSize Picture::Measure(std::string_view fileBytes) {
+    const bool isKnownFormat = fileBytes.starts_with(PngSignature) || fileBytes.starts_with(JpegSignature);
+    const int length = static_cast<int>(fileBytes.size());
+    PictureSize size;
+    if (!isKnownFormat || !stbi_info_from_memory(Start(fileBytes), length, &size.Width, &size.Height, nullptr))
+        throw DataError("this is not a PNG or JPEG picture");
+    if (size.Width > MaxSize || size.Height > MaxSize)
+        throw DataError(fmt::format("the picture is more than {} pixels across", MaxSize));
+    return size;
+}
+
+Picture Picture::Decode(std::string_view fileBytes) {
+    Measure(fileBytes);
+
+    Picture picture;
+    const int length = static_cast<int>(fileBytes.size());
+    const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> pixels(
+        stbi_load_from_memory(Start(fileBytes), length, &picture.Width, &picture.Height, nullptr, Channels),
+        &stbi_image_free);
+    if (!pixels)
+        throw DataError("the picture is broken");
+
+    picture.Pixels.resize(static_cast<std::size_t>(picture.Width) * picture.Height);
+    std::memcpy(picture.Pixels.data(), pixels.get(), picture.Pixels.size() * Channels);
+    return picture;
+}
+
+Color32 Picture::At(int x, int y) const {
+    if (x < 0 || x >= Width || y < 0 || y >= Height)
+        throw std::out_of_range(fmt::format("the pixel {}, {} is outside the picture", x, y));
+    return Pixels.at(static_cast<std::size_t>(y) * Width + x);
+}
+
+void Picture::WritePng(const std::string& file) const {
+    std::ofstream stream(file, std::ios::binary);
+    const bool isEncoded = stbi_write_png_to_func(&WriteToStream, &stream, Width, Height, Channels, Pixels.data(), 0);
+    stream.close();
+    if (!isEncoded || !stream)
+        throw std::runtime_error(fmt::format("{} cannot be written", file));
+}
+
+}  // namespace hg

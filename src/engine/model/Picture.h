@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/base/Color.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace hg {
+
+struct PictureSize {
+    int Width = 0;
+    int Height = 0;
+
+    bool operator==(const PictureSize&) const = default;
+};
+
+/// Pixels in memory, row by row from the top left.
+struct Picture {
+    /// The largest width or height of a picture in a file.
+    static constexpr int MaxSize = 4096;
+
+    int Width = 0;
+    int Height = 0;
+    std::vector<Color32> Pixels;
+
+    /// Reads only the header of a PNG or JPEG file. Anything else, or too large a picture, is a `DataError`.
+    static PictureSize Measure(std::string_view fileBytes);
+
+    /// Throws a `DataError` likewise, and when the pixels are broken.
+    static Picture Decode(std::string_view fileBytes);
+
+    /// Throws outside the picture.
+    Color32 At(int x, int y) const;
+
+    /// Throws when the file cannot be written.
+    void WritePng(const std::string& file) const;
+};
+
+}  // namespace hg
