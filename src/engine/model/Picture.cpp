@@ -69,4 +69,21 @@ void Picture::WritePng(const std::string& file) const {
         throw std::runtime_error(fmt::format("{} cannot be written", file));
 }
 
+GreyPicture GreyPicture::Decode(std::string_view fileBytes) {
+    constexpr float White = 65535.0f;
+    Picture::Measure(fileBytes);
+
+    GreyPicture picture;
+    const int length = static_cast<int>(fileBytes.size());
+    const std::unique_ptr<stbi_us[], decltype(&stbi_image_free)> levels(
+        stbi_load_16_from_memory(Start(fileBytes), length, &picture.Width, &picture.Height, nullptr, 1),
+        &stbi_image_free);
+    if (!levels)
+        throw DataError("the picture is broken");
+
+    for (int i = 0; i < picture.Width * picture.Height; ++i)
+        picture.Levels.push_back(levels[i] / White);
+    return picture;
+}
+
 }  // namespace hg

@@ -37,4 +37,14 @@ struct Picture {
     void WritePng(const std::string& file) const;
 };
 
+/// One level of 0..1 for each pixel, in the same order. It keeps all 16 bits of a picture that has them.
+struct GreyPicture {
+    int Width = 0;
+    int Height = 0;
+    std::vector<float> Levels;
+
+    /// Throws like `Picture::Decode`.
+    static GreyPicture Decode(std::string_view fileBytes);
+};
+
 }  // namespace hg
