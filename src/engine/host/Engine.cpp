@@ -1,5 +1,6 @@
 #include "engine/host/Engine.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/base/Random.h"
 #include "engine/data/DataFiles.h"
 #include "engine/data/Resources.h"
@@ -25,7 +26,10 @@ namespace hg {
 /// Each may use those above it while it starts and stops. Devices come before `Resources`, which holds their assets.
 struct Engine::Services {
     explicit Services(const EngineOptions& options)
-        : Files(options.DataFolders), UserFolder(options.UserFolder), Application(options.Offline) {}
+        : Files(options.DataFolders),
+          UserFolder(options.UserFolder),
+          Application(options.Offline),
+          Audio(options.Sound) {}
 
     DataFiles Files;
     hg::UserFolder UserFolder;
@@ -40,6 +44,7 @@ struct Engine::Services {
     hg::Layers Layers;
 
     hg::Resources Resources;
+    hg::Audio Audio;
 
     hg::Scheduler Scheduler;
     hg::LifeCycle LifeCycle;
@@ -62,11 +67,14 @@ Engine::~Engine() {
     m_services->Objects.FreeDestroyed();
 }
 
-void Engine::RegisterComponents() {}
+void Engine::RegisterComponents() {
+    RegisterAudioComponents();
+}
 
 void Engine::RunFrame(float realSeconds) {
     Services& services = *m_services;
     services.Time.BeginFrame(realSeconds);
+    services.Audio.Advance();
     services.Input.BeginFrame();
     services.Gestures.AnnounceFingers();
 
@@ -78,6 +86,7 @@ void Engine::RunFrame(float realSeconds) {
     services.Scheduler.ResumeDue();
 
     services.LifeCycle.RunLateFrame();
+    services.Audio.Mix();
 
     services.Scheduler.ResumeAtEndOfFrame();
     FinishFrame();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/audio/AudioOutput.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -11,6 +13,7 @@ struct EngineOptions {
     std::vector<std::string> DataFolders;  ///< The first that holds a file supplies it.
     std::string UserFolder;                ///< Where preferences and saves are kept.
     std::uint64_t Seed = 0;
+    AudioOutput Sound = AudioOutput::Silence;
     bool Offline = false;  ///< Reports the network as unreachable.
 };
 
