@@ -26,10 +26,19 @@ foreach(floor framework shell world app)
     hg_add_test_program(${floor} hg_${floor})
 endforeach()
 
-if(TARGET hollowgrin-drive)
-    file(GLOB_RECURSE scripts CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/tests ${PROJECT_SOURCE_DIR}/tests/play/*.txt)
-    foreach(script ${scripts})
-        string(REGEX REPLACE "\\.txt$" "" name ${script})
-        add_test(NAME ${name} COMMAND hollowgrin-drive tests/${script} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
-    endforeach()
-endif()
+# These run the programs themselves.
+add_dependencies(test-app hollowgrin)
+hg_add_test_program(drive hg_engine)
+add_dependencies(test-drive hollowgrin-drive)
+
+# The one test that needs a display brings its own.
+hg_find_sources(window_sources tests/window)
+hg_add_program(test-window SOURCES ${window_sources} LIBRARIES hg_app hg_test_support GTest::gtest_main)
+add_test(NAME test-window COMMAND xvfb-run --auto-servernum --server-args "-screen 0 1280x720x24" $<TARGET_FILE:test-window>)
+set_tests_properties(test-window PROPERTIES ENVIRONMENT SDL_VIDEODRIVER=x11)
+
+file(GLOB_RECURSE scripts CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/tests ${PROJECT_SOURCE_DIR}/tests/play/*.txt)
+foreach(script ${scripts})
+    string(REGEX REPLACE "\\.txt$" "" name ${script})
+    add_test(NAME ${name} COMMAND hollowgrin-drive tests/${script} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+endforeach()

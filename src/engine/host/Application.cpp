@@ -2,10 +2,19 @@
 
 #include "engine/base/Log.h"
 
+#include <SDL.h>
+
+#include <memory>
+
 namespace hg {
 
 std::string_view Application::Version() {
     return HG_VERSION;
+}
+
+std::filesystem::path Application::ProgramFolder() {
+    const std::unique_ptr<char, decltype(&SDL_free)> folder(SDL_GetBasePath(), SDL_free);
+    return folder ? folder.get() : ".";
 }
 
 void Application::OpenAddress(std::string_view address) {

@@ -2,6 +2,7 @@
 
 #include "engine/base/Service.h"
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -15,6 +16,9 @@ public:
 
     /// Needs no engine.
     static std::string_view Version();
+
+    /// The folder that holds the executable. Needs no engine.
+    static std::filesystem::path ProgramFolder();
 
     static bool IsNetworkReachable() { return !Instance().m_offline; }
 

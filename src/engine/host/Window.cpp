@@ -4,6 +4,8 @@
 #include "engine/host/Application.h"
 #include "engine/host/Cursor.h"
 #include "engine/input/Devices.h"
+#include "engine/model/Texture.h"
+#include "engine/storage/Preferences.h"
 
 #include <SDL.h>
 
@@ -99,6 +101,12 @@ float PixelsPerPoint(SDL_Window* window) {
     return Screen::Size().x / static_cast<float>(std::max(points, 1));
 }
 
+/// A phone may end a program in the background without another word.
+bool GoesToBackground(const SDL_Event& event) {
+    return event.type == SDL_APP_WILLENTERBACKGROUND ||
+           (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST);
+}
+
 bool AsksForFullscreen(const SDL_Event& event) {
     if (event.type != SDL_KEYDOWN || event.key.repeat != 0)
         return false;
@@ -109,6 +117,17 @@ bool AsksForFullscreen(const SDL_Event& event) {
 void ToggleFullscreen(SDL_Window* window) {
     const bool isFullscreen = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0;
     SDL_SetWindowFullscreen(window, isFullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+/// Null when the system cannot show one.
+SDL_Cursor* MakeCursor(Picture picture) {
+    constexpr int BytesPerPixel = sizeof(Color32);
+    const Owned<SDL_Surface> surface(SDL_CreateRGBSurfaceWithFormatFrom(picture.Pixels.data(), picture.Width,
+                                                                        picture.Height, BytesPerPixel * ColourBits,
+                                                                        picture.Width * BytesPerPixel,
+                                                                        SDL_PIXELFORMAT_RGBA32),
+                                     SDL_FreeSurface);
+    return surface ? SDL_CreateColorCursor(surface.get(), 0, 0) : nullptr;
 }
 
 void OpenRequestedAddress() {
@@ -129,6 +148,8 @@ struct Window::Native {
     hg::Video Video;
     Owned<SDL_Window> Handle;
     Owned<void> Context;
+    Ref<Texture> CursorPicture;
+    Owned<SDL_Cursor> CursorShape{nullptr, SDL_FreeCursor};
     hg::Devices Devices;
     bool IsMeasured = false;
 };
@@ -136,11 +157,19 @@ struct Window::Native {
 void Window::Native::FollowCursor() {
     SDL_ShowCursor(Cursor::IsVisible() ? SDL_ENABLE : SDL_DISABLE);
     SDL_SetRelativeMouseMode(Cursor::IsLocked() ? SDL_TRUE : SDL_FALSE);
+
+    if (CursorPicture == Cursor::GetPicture())
+        return;
+    CursorPicture = Cursor::GetPicture();
+    CursorShape.reset(CursorPicture ? MakeCursor(CursorPicture->Decode()) : nullptr);
+    SDL_SetCursor(CursorShape ? CursorShape.get() : SDL_GetDefaultCursor());
 }
 
 void Window::Native::React(const SDL_Event& event) {
     if (event.type == SDL_QUIT)
         Application::Quit();
+    else if (GoesToBackground(event))
+        Preferences::Save();
     else if (event.type == SDL_WINDOWEVENT)
         MeasureScreen(Handle.get());
     else if (AsksForFullscreen(event))

@@ -24,7 +24,7 @@ bool HasLandedOrLeft(const Finger& finger) {
 
 }  // namespace
 
-Input::Input() : m_bindings(Bindings::Load()), m_mousePosition(Screen::Centre()) {
+Input::Input() : m_bindings(Bindings::Load()) {
     m_queue.reserve(UsualEventCount);
     m_fingers.reserve(UsualFingerCount);
 }
@@ -44,7 +44,7 @@ float Input::Axis(std::string_view name) {
 }
 
 Vector2 Input::MousePosition() {
-    return Cursor::IsLocked() ? Screen::Centre() : Instance().m_mousePosition;
+    return Cursor::IsLocked() ? Screen::Centre() : Instance().m_mousePosition.value_or(Screen::Centre());
 }
 
 bool Input::IsMousePointing() {
@@ -84,7 +84,7 @@ bool Input::TryApply(const KeyEvent& event) {
 
     if (event.Key == Key::MouseLeft && !Cursor::IsLocked()) {
         const FingerPhase phase = event.IsDown ? FingerPhase::Down : FingerPhase::Up;
-        if (!TryApply(FingerEvent{Finger::MouseIndex, phase, m_mousePosition}))
+        if (!TryApply(FingerEvent{Finger::MouseIndex, phase, MousePosition()}))
             return false;
     }
     m_held.set(static_cast<std::size_t>(event.Key), event.IsDown);

@@ -5,6 +5,7 @@
 #include "engine/input/InputEvent.h"
 
 #include <bitset>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -36,7 +37,7 @@ public:
     /// The characters typed in this frame, in UTF-8 and in the player's own layout.
     static std::string_view TypedText() { return Instance().m_typedText; }
 
-    /// Pixels from the bottom left; the centre of the screen while the cursor is locked.
+    /// Pixels from the bottom left; the centre of the screen while the cursor is locked, or until it first moves.
     static Vector2 MousePosition();
 
     /// Whether the mouse can hover: the cursor is free, and the mouse has been used since the last touch.
@@ -75,7 +76,7 @@ private:
     std::bitset<KeyCount> m_changed;
     std::string m_typedText;
     std::vector<Finger> m_fingers;
-    Vector2 m_mousePosition;
+    std::optional<Vector2> m_mousePosition;
     Vector2 m_mouseDelta;
     float m_wheelNotches = 0.0f;
     bool m_mouseInUse = false;

@@ -72,7 +72,9 @@ void Scenes::Cancel() {
 void Scenes::Enter(Request& request) {
     Objects::Instance().DestroyScene();
     m_activeName = request.Name;
-    Objects::Instance().EnterScene(request.Builder.Release());
+    const std::vector<SceneObject*> roots = request.Builder.Release();
+    m_built.RaiseGuarded(roots);
+    Objects::Instance().EnterScene(roots);
     m_loaded.RaiseGuarded();
 }
 

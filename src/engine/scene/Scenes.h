@@ -4,10 +4,13 @@
 #include "engine/base/Service.h"
 
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
 namespace hg {
+
+class SceneObject;
 
 /// Replaces the scene. A name such as "Menu" means the file "scenes/Menu.json"; a path ending in ".json" is taken as
 /// it is. The new scene is built in full before the old one goes, so a `DataError` leaves the old one whole.
@@ -30,6 +33,9 @@ public:
     /// The name that the current scene was loaded by; empty before the first load.
     static const std::string& ActiveName() { return Instance().m_activeName; }
 
+    /// Raised with a new scene's topmost objects when their fields have been read, before any of them gets a call.
+    static Event<std::span<SceneObject* const>>& Built() { return Instance().m_built; }
+
     /// Raised after a scene's creation and enable calls, and before its start calls.
     static Event<>& Loaded() { return Instance().m_loaded; }
 
@@ -46,6 +52,7 @@ private:
 
     std::unique_ptr<Request> m_request;
     std::string m_activeName;
+    Event<std::span<SceneObject* const>> m_built;
     Event<> m_loaded;
 };
 

@@ -1,0 +1,124 @@
+#include "engine/data/Json.h"
+#include "support/Command.h"
+#include "support/TemporaryFolder.h"
+
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace hg {
+namespace {
+
+using testing::HasSubstr;
+
+class DriverTest : public testing::Test {
+protected:
+    DriverTest() {
+        Folder.Write("Yard.json", R"({"objects": [{"name": "Barn", "position": [1, 2, 3]}]})");
+        Folder.Write("Broken.json", R"({"objects": [{"name": "Barn", "position": "here"}]})");
+    }
+
+    CommandResult Drive(std::string_view script, std::string_view options = {}) const {
+        Folder.Write("script.txt", script);
+        return RunCommand(fmt::format("cd '{}' && {} {} script.txt", Folder.Path().string(),
+                                      BuiltProgram("hollowgrin-drive"), options));
+    }
+
+    std::string Read(std::string_view file) const {
+        std::ostringstream text;
+        text << std::ifstream(Folder.Path() / file).rdbuf();
+        return text.str();
+    }
+
+    TemporaryFolder Folder;
+};
+
+TEST_F(DriverTest, SaysWhereAndWhyALineWentWrongAndWhoseFaultItWas) {
+    struct Case {
+        std::string_view Line;
+        int Status;
+        std::string_view Complaint;
+    };
+    const Case cases[] = {
+        {"expect Barn:Transform.Position.x == 2", 1, "expected Barn:Transform.Position.x == 2, but it is 1"},
+        {"expect Barn:Transform.Position.x != 1", 1, "but it is 1"},
+        {"expect Barn:Transform.Position.x < 1", 1, "but it is 1"},
+        {"expect Barn:Transform.Position.x >= 2", 1, "but it is 1"},
+        {"expect Barn:Transform.Position > 0", 1, "but it is [1"},
+        {"expect Barn:Transform.Position ~ [1, 2, 3.2] 0.1", 1, "within 0.1"},
+        {"expect Shed:SceneObject.Active != true", 1, "there is no object 'Shed'"},
+        {"until Engine.Time > 1 0.5", 1, "after 0.5 s"},
+        {"set Barn:Transform.LocalScale [2, 2, 2]\tjunk", 2, "unexpected 'junk'"},
+        {"scene Broken.json", 1, "Broken.json: object 'Barn'"},
+        {"scene Nowhere", 1, "scenes/Nowhere.json"},
+        {"dance", 2, "there is no word 'dance'"},
+        {"wait -1", 2, "SECONDS"},
+        {"key Any tap", 2, "there is no key 'Any'"},
+        {"finger 0 move 0.5 0.5", 2, "finger 0 is not down"},
+        {"expect Engine.Scene == Menu", 2, "expected JSON"},
+        {"expect Engine.Scene == \"Menu", 2, "no partner"},
+        {"get Unicorn.Horn", 2, "there is no component type 'Unicorn'"},
+        {"get Barn:Transform.Colour", 2, "has no member 'Colour'"},
+        {"set Barn:Transform.Position true", 2, "Barn:Transform.Position: "},
+        {"set Barn:Transform.Forward [0, 0, 1]", 2, "cannot be set"},
+        {"call Barn:Transform.Position", 2, "not an operation"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.Line);
+        const CommandResult result = Drive(fmt::format("scene Yard.json\n\n{}\n", each.Line));
+        EXPECT_EQ(result.Status, each.Status);
+        EXPECT_THAT(result.Output, testing::AllOf(HasSubstr("script.txt:3: "), HasSubstr(each.Complaint)));
+    }
+}
+
+TEST_F(DriverTest, AnErrorInTheGamesLogFailsTheRun) {
+    Folder.Write("Tower.json", R"({"objects": [{"name": "Tower", "scale": 1e-3, "children": [{"name": "Bell"}]}]})");
+    const CommandResult result = Drive("scene Tower.json\nset Tower/Bell:Transform.Position [1e38, 0, 0]");
+    EXPECT_EQ(result.Status, 1);
+    EXPECT_THAT(result.Output, HasSubstr("script.txt:2: the game logged an error"));
+}
+
+TEST_F(DriverTest, DescribesEveryTypeWithItsDefaults) {
+    const CommandResult result = RunCommand(BuiltProgram("hollowgrin-drive") + " --describe");
+    ASSERT_EQ(result.Status, 0) << result.Output;
+    EXPECT_EQ(ParseJson(result.Output).At("AudioSource").At("Volume").AsFloat(), 1.0f);
+}
+
+TEST_F(DriverTest, RefusesBadOptionsAndAMissingScript) {
+    EXPECT_EQ(Drive("", "--window 0x5").Status, 2);
+    EXPECT_EQ(Drive("# options: --loud").Status, 2);
+    EXPECT_EQ(RunCommand(BuiltProgram("hollowgrin-drive") + " /nowhere.txt").Status, 2);
+}
+
+TEST_F(DriverTest, TheCommandLineOverridesTheScriptsOwnOptions) {
+    const CommandResult result = Drive(
+        "# options: --offline --window 640x480\r\nget Engine.NetworkReachable\r\nexpect Engine.ScreenSize.x == 800",
+        "--window 800x600");
+    EXPECT_EQ(result.Status, 0);
+    EXPECT_EQ(result.Output, "false\n");
+}
+
+TEST_F(DriverTest, ReportsWhatTheFramesCost) {
+    // More fingers than anyone has, so that a few frames must allocate.
+    std::string script = "scene Yard.json\nwait 1.5\n";
+    for (int finger = 0; finger < 30; ++finger)
+        script += fmt::format("finger {} down 0 0\n", finger);
+    ASSERT_EQ(Drive(script, "--report cost.json").Status, 0);
+
+    const Data report = ParseJson(Read("cost.json"));
+    EXPECT_EQ(report.At("frames").AsInt(), 120);
+    EXPECT_GT(report.At("load_ms").AsFloat(), 0.0f);
+    EXPECT_GT(report.At("peak_mb").AsFloat(), 0.0f);
+    EXPECT_GT(report.At("simulate_ms").At("max").AsFloat(), 0.0f);
+    EXPECT_EQ(report.At("allocations").At("median").AsFloat(), 0.0f);
+    if (!__has_feature(address_sanitizer))
+        EXPECT_GT(report.At("allocations").At("max").AsFloat(), 0.0f);
+
+    EXPECT_EQ(Drive("", "--report nowhere/cost.json").Status, 1);
+}
+
+}  // namespace
+}  // namespace hg

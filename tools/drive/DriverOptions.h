@@ -1,0 +1,17 @@
+#pragma once
+
+#include "app/LaunchOptions.h"
+
+#include <filesystem>
+
+namespace hg {
+
+struct DriverOptions {
+    LaunchOptions Launch{.Seed = 0};
+    std::filesystem::path Script;
+    std::filesystem::path Report;  ///< Empty for none.
+    bool Render = false;
+    bool Describe = false;
+};
+
+}  // namespace hg

@@ -1,0 +1,73 @@
+#include "drive/Comparison.h"
+#include "drive/Errors.h"
+#include "drive/Field.h"
+#include "drive/Line.h"
+#include "drive/Playthrough.h"
+#include "drive/Words.h"
+#include "engine/data/Json.h"
+
+#include <fmt/core.h>
+
+namespace hg {
+namespace {
+
+Field TakeField(Line& line) {
+    return Field(line.TakeWord("a FIELD"));
+}
+
+struct Expectation {
+    explicit Expectation(Line& line) : Field(TakeField(line)), Comparison(line) {}
+
+    /// Empty when it is met.
+    std::optional<std::string> Complaint() const {
+        try {
+            const Data actual = Field.Get();
+            if (Comparison.Holds(actual))
+                return std::nullopt;
+            return fmt::format("expected {} {}, but it is {}", Field.Text(), Comparison.Text(), ToJson(actual));
+        } catch (const Missing& missing) {
+            return fmt::format("expected {} {}, but {}", Field.Text(), Comparison.Text(), missing.what());
+        }
+    }
+
+    hg::Field Field;
+    hg::Comparison Comparison;
+};
+
+}  // namespace
+
+Step ReadGet(Line& line) {
+    return [field = TakeField(line)](Playthrough&) { fmt::print("{}\n", ToJson(field.Get())); };
+}
+
+Step ReadExpect(Line& line) {
+    return [expectation = Expectation(line)](Playthrough&) {
+        if (const std::optional<std::string> complaint = expectation.Complaint())
+            throw Failure(*complaint);
+    };
+}
+
+Step ReadUntil(Line& line) {
+    const Expectation expectation(line);
+    return [expectation, seconds = line.TakeSeconds()](Playthrough& playthrough) {
+        int framesLeft = Playthrough::FramesIn(seconds);
+        while (const std::optional<std::string> complaint = expectation.Complaint()) {
+            if (framesLeft-- == 0)
+                throw Failure(fmt::format("after {} s, {}", seconds, *complaint));
+            playthrough.RunFrames();
+        }
+    };
+}
+
+Step ReadSet(Line& line) {
+    const Field field = TakeField(line);
+    return [field, value = line.TakeJson()](Playthrough&) { field.Set(value); };
+}
+
+Step ReadCall(Line& line) {
+    const Field operation(line.TakeWord("an OPERATION"));
+    return
+        [operation, argument = line.IsAtEnd() ? Data() : line.TakeJson()](Playthrough&) { operation.Call(argument); };
+}
+
+}  // namespace hg

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "app/Game.h"
+#include "drive/DriverOptions.h"
+#include "drive/Report.h"
+
+namespace hg {
+
+/// Throws a `Failure` once the game has logged an error.
+void RequireCleanLog();
+
+/// The game at a fixed frame rate, as fast as it will go. An error in its log ends the run with a `Failure`.
+class Playthrough {
+public:
+    static int FramesIn(float seconds);
+
+    Playthrough(const DriverOptions& options, Report& report);
+
+    /// Also runs the scene's first frame, which the report counts as loading.
+    void LoadScene(std::string_view name);
+
+    /// A game that has quit runs no more frames, but can still be looked at.
+    void RunFrames(int count = 1);
+
+    std::filesystem::path ScriptFolder() const { return m_options.Script.parent_path(); }
+
+private:
+    FrameCost RunFrame();
+
+    const DriverOptions& m_options;
+    Report& m_report;
+    Game m_game;
+};
+
+}  // namespace hg

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/data/Data.h"
+
+#include <filesystem>
+#include <vector>
+
+namespace hg {
+
+struct FrameCost {
+    float SimulateMilliseconds = 0.0f;
+    float RenderMilliseconds = 0.0f;
+    float DrawCalls = 0.0f;
+    float Triangles = 0.0f;
+    float Allocations = 0.0f;
+};
+
+/// What a run cost, frame by frame.
+class Report {
+public:
+    void AddFrame(const FrameCost& cost) { m_frames.push_back(cost); }
+
+    /// Only the longest load is reported.
+    void AddLoad(float milliseconds);
+
+    /// Writes JSON, or throws.
+    void Write(const std::filesystem::path& file) const;
+
+private:
+    Data Summarise(float FrameCost::* measure) const;
+
+    std::vector<FrameCost> m_frames;
+    float m_longestLoad = 0.0f;
+};
+
+}  // namespace hg

@@ -1,0 +1,36 @@
+#include "drive/Line.h"
+#include "drive/Playthrough.h"
+#include "drive/Words.h"
+#include "engine/data/DataFiles.h"
+
+namespace hg {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// A file beside the script, or in the working folder, has its own folder laid over the data, so that it can bring
+/// templates along. Anything else is left for the data folder to supply.
+std::string BringIntoData(const std::string& name, const fs::path& scriptFolder) {
+    for (const fs::path& file : {scriptFolder / name, fs::path(name)}) {
+        if (file.extension() == ".json" && fs::is_regular_file(file)) {
+            DataFiles::AddFolder(fs::absolute(file).parent_path());
+            return file.filename();
+        }
+    }
+    return name;
+}
+
+}  // namespace
+
+Step ReadScene(Line& line) {
+    return [name = line.TakeWord("a scene's NAME")](Playthrough& playthrough) {
+        playthrough.LoadScene(BringIntoData(name, playthrough.ScriptFolder()));
+    };
+}
+
+Step ReadWait(Line& line) {
+    const int frames = Playthrough::FramesIn(line.TakeSeconds());
+    return [frames](Playthrough& playthrough) { playthrough.RunFrames(frames); };
+}
+
+}  // namespace hg

@@ -1,0 +1,44 @@
+#include "drive/Words.h"
+
+#include "drive/Errors.h"
+#include "drive/Line.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+namespace hg {
+namespace {
+
+struct Word {
+    std::string_view Name;
+    Step (*Read)(Line& line);
+};
+
+constexpr Word Words[] = {
+    {"scene", ReadScene},    // NAME
+    {"wait", ReadWait},      // SECONDS
+    {"key", ReadKey},        // NAME down|up|tap
+    {"mouse", ReadMouse},    // move DX DY, left|right down|up|tap, scroll NOTCHES
+    {"finger", ReadFinger},  // N down|move X Y, N up
+    {"get", ReadGet},        // FIELD
+    {"expect", ReadExpect},  // FIELD OP VALUE
+    {"until", ReadUntil},    // FIELD OP VALUE SECONDS
+    {"set", ReadSet},        // FIELD VALUE
+    {"call", ReadCall},      // OPERATION [VALUE]
+};
+
+}  // namespace
+
+Step ReadStep(Line& line) {
+    const std::string name = line.TakeWord("a word");
+    const Word* word = std::ranges::find(Words, name, &Word::Name);
+    if (word == std::end(Words))
+        throw BadScript(fmt::format("there is no word '{}'", name));
+
+    Step step = word->Read(line);
+    line.RequireEnd();
+    return step;
+}
+
+}  // namespace hg

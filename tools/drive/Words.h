@@ -1,0 +1,31 @@
+#pragma once
+
+#include <functional>
+
+namespace hg {
+
+class Line;
+class Playthrough;
+
+/// What one line of a script does when its turn comes.
+using Step = std::function<void(Playthrough&)>;
+
+/// Reads a whole line that is not empty. Throws a `BadScript`.
+Step ReadStep(Line& line);
+
+// Each of these reads what follows its word. A new word needs one more, and a row in the table of Words.cpp.
+
+Step ReadScene(Line& line);
+Step ReadWait(Line& line);
+
+Step ReadKey(Line& line);
+Step ReadMouse(Line& line);
+Step ReadFinger(Line& line);
+
+Step ReadGet(Line& line);
+Step ReadExpect(Line& line);
+Step ReadUntil(Line& line);
+Step ReadSet(Line& line);
+Step ReadCall(Line& line);
+
+}  // namespace hg
