@@ -1,5 +1,6 @@
 #include "engine/host/Engine.h"
 
+#include "engine/animation/Animation.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Random.h"
 #include "engine/data/DataFiles.h"
@@ -45,6 +46,7 @@ struct Engine::Services {
 
     hg::Resources Resources;
     hg::Audio Audio;
+    hg::Animation Animation;
 
     hg::Scheduler Scheduler;
     hg::LifeCycle LifeCycle;
@@ -68,6 +70,7 @@ Engine::~Engine() {
 }
 
 void Engine::RegisterComponents() {
+    RegisterAnimationComponents();
     RegisterAudioComponents();
 }
 
@@ -84,6 +87,7 @@ void Engine::RunFrame(float realSeconds) {
 
     services.LifeCycle.RunFrame();
     services.Scheduler.ResumeDue();
+    services.Animation.Update();
 
     services.LifeCycle.RunLateFrame();
     services.Audio.Mix();
