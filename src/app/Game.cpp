@@ -12,7 +12,7 @@ namespace {
 
 EngineOptions EngineOptionsFor(const LaunchOptions& launch, AudioOutput sound) {
     EngineOptions options;
-    options.DataFolders = {Application::ProgramFolder() / "data"};
+    options.DataFolders = {Application::ProgramFolder() / "data", Application::ProgramFolder() / "built-data"};
     options.UserFolder = launch.UserFolder.empty() ? UserFolder::SystemDefault(GameTitle).string() : launch.UserFolder;
     options.Seed = launch.Seed ? *launch.Seed : std::random_device()();
     options.Sound = sound;

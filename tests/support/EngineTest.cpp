@@ -7,7 +7,7 @@
 namespace hg {
 
 EngineTest::EngineTest(EngineOptions options) : m_options(std::move(options)) {
-    m_options.DataFolders = {m_dataFolder.Path(), ProjectFolder() / "data"};
+    m_options.DataFolders = {m_dataFolder.Path(), ProjectFolder() / "data", BuildFolder() / "built-data"};
     m_options.UserFolder = m_userFolder.Path();
     Restart();
 }

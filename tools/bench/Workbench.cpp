@@ -18,8 +18,9 @@ constexpr int WarmUpFrames = 120;
 }  // namespace
 
 Workbench::Workbench() : m_folder(fs::temp_directory_path() / fmt::format("hollowgrin-bench-{}", getpid())) {
-    const fs::path data = fs::read_symlink("/proc/self/exe").parent_path() / "data";
-    m_engine.emplace(EngineOptions{.DataFolders = {m_folder / "data", data}, .UserFolder = m_folder / "user"});
+    const fs::path build = fs::read_symlink("/proc/self/exe").parent_path();
+    m_engine.emplace(EngineOptions{.DataFolders = {m_folder / "data", build / "data", build / "built-data"},
+                                   .UserFolder = m_folder / "user"});
 }
 
 Workbench::~Workbench() {

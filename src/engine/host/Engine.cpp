@@ -1,5 +1,8 @@
 #include "engine/host/Engine.h"
 
+#include "engine/adverts/AdvertMediator.h"
+#include "engine/adverts/Adverts.h"
+#include "engine/adverts/Placard.h"
 #include "engine/animation/Animation.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Random.h"
@@ -21,6 +24,9 @@
 #include "engine/storage/UserFolder.h"
 #include "engine/time/Scheduler.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Canvases.h"
+#include "engine/ui/InterfaceComponents.h"
+#include "engine/ui/pointer/Pointers.h"
 
 namespace hg {
 
@@ -47,6 +53,10 @@ struct Engine::Services {
     hg::Resources Resources;
     hg::Audio Audio;
     hg::Animation Animation;
+    hg::Canvases Canvases;
+    hg::Pointers Pointers;
+    hg::Adverts Adverts;
+    hg::AdvertMediator AdvertMediator;
 
     hg::Scheduler Scheduler;
     hg::LifeCycle LifeCycle;
@@ -72,6 +82,8 @@ Engine::~Engine() {
 void Engine::RegisterComponents() {
     RegisterAnimationComponents();
     RegisterAudioComponents();
+    RegisterInterfaceComponents();
+    RegisterAdvertComponents();
 }
 
 void Engine::RunFrame(float realSeconds) {
@@ -80,16 +92,22 @@ void Engine::RunFrame(float realSeconds) {
     services.Audio.Advance();
     services.Input.BeginFrame();
     services.Gestures.AnnounceFingers();
+    services.AdvertMediator.Update();
+    services.Adverts.Update();
 
     services.LifeCycle.RunStarts();
 
     RunPhysicsSteps();
+
+    services.Canvases.BeginFrame();
+    services.Pointers.Dispatch();
 
     services.LifeCycle.RunFrame();
     services.Scheduler.ResumeDue();
     services.Animation.Update();
 
     services.LifeCycle.RunLateFrame();
+    Canvases::Arrange();
     services.Audio.Mix();
 
     services.Scheduler.ResumeAtEndOfFrame();

@@ -40,6 +40,9 @@ public:
     /// Pixels from the bottom left; the centre of the screen while the cursor is locked, or until it first moves.
     static Vector2 MousePosition();
 
+    /// Turned in this frame; away from the player is positive.
+    static float WheelNotches() { return Instance().m_wheelNotches; }
+
     /// Whether the mouse can hover: the cursor is free, and the mouse has been used since the last touch.
     static bool IsMousePointing();
 

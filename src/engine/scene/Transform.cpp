@@ -127,6 +127,7 @@ void Transform::SetSiblingIndex(int index) {
     std::vector<Transform*>& siblings = m_parent->m_children;
     std::erase(siblings, this);
     siblings.insert(siblings.begin() + std::clamp(index, 0, m_parent->ChildCount()), this);
+    m_parent->ReportChildrenChanged();
 }
 
 void Transform::AddWatcher(TransformWatcher& watcher) {
@@ -145,12 +146,21 @@ void Transform::RemoveWatcher(TransformWatcher& watcher) {
 }
 
 void Transform::Link(Transform* parent) {
-    if (m_parent)
+    if (m_parent) {
         std::erase(m_parent->m_children, this);
+        m_parent->ReportChildrenChanged();
+    }
     m_parent = parent;
-    if (m_parent)
+    if (m_parent) {
         m_parent->m_children.push_back(this);
+        m_parent->ReportChildrenChanged();
+    }
     MarkMoved();
+}
+
+void Transform::ReportChildrenChanged() const {
+    for (TransformWatcher* watcher = m_firstWatcher; watcher; watcher = watcher->m_nextWatcher)
+        watcher->OnChildrenChanged();
 }
 
 void Transform::MarkMoved() {

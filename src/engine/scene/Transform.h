@@ -24,6 +24,9 @@ public:
     /// Only take note here: the scene is in the middle of a change.
     virtual void OnTransformChanged() = 0;
 
+    /// A child has come, gone or changed its place among the others. Only take note here too.
+    virtual void OnChildrenChanged() {}
+
 protected:
     ~TransformWatcher() = default;
 
@@ -118,6 +121,7 @@ private:
 
     void Link(Transform* parent);
     void MarkMoved();
+    void ReportChildrenChanged() const;
     void RefreshWorld() const;
     bool Accepts(bool isFinite) const;
 

@@ -40,7 +40,7 @@ Texture2D::Texture2D(int width, int height, GLenum format) : Texture2D(width, he
 
 Texture2D::Texture2D(const Picture& picture) : Texture2D(picture.Width, picture.Height, GL_RGBA8, LevelCount(picture)) {
     Write(0, 0, picture.Width, picture.Height, picture.Pixels.data());
-    glGenerateMipmap(GL_TEXTURE_2D);
+    MakeLevels();
     SetParameter(GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
 }
 
@@ -66,6 +66,11 @@ void Texture2D::Write(int x, int y, int width, int height, const void* pixels) c
 void Texture2D::SetParameter(GLenum parameter, GLint value) const {
     BindForChange();
     glTexParameteri(GL_TEXTURE_2D, parameter, value);
+}
+
+void Texture2D::MakeLevels() const {
+    BindForChange();
+    glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 void Texture2D::BindForChange() const {

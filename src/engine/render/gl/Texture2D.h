@@ -11,6 +11,9 @@ public:
     /// Blank, filtered and held at its edges. `format` is GL_R8, GL_RGBA8 or a depth format.
     Texture2D(int width, int height, GLenum format);
 
+    /// Blank, with every parameter left to the caller.
+    Texture2D(int width, int height, GLenum format, int levels);
+
     /// Repeating, with mip levels. The picture's top row lies at v = 0.
     explicit Texture2D(const Picture& picture);
 
@@ -26,9 +29,10 @@ public:
     /// Sets one of the GL_TEXTURE_... parameters.
     void SetParameter(GLenum parameter, GLint value) const;
 
-private:
-    Texture2D(int width, int height, GLenum format, int levels);
+    /// Remakes the smaller levels from the first.
+    void MakeLevels() const;
 
+private:
     /// Uses a unit that no shader reads, so that an upload may happen in the middle of setting up a draw.
     void BindForChange() const;
 

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/data/Asset.h"
+#include "engine/ui/drawing/Sheet.h"
+
+#include <optional>
+
+namespace hg {
+
+struct Picture;
+
+/// A PNG or JPEG picture for the interface. Small ones share a sheet, so that they are drawn together.
+class Sprite final : public Asset {
+public:
+    /// Pictures are made at this density, which is that of a screen 1440 pixels high.
+    static constexpr float PixelsPerUnit = 2.0f;
+
+    static std::unique_ptr<Sprite> Load(const std::string& path);
+
+    explicit Sprite(const Picture& picture);
+
+    /// In canvas units.
+    Vector2 NaturalSize() const { return m_naturalSize; }
+
+    /// Where it lies on a sheet. It takes its place when first asked.
+    const SheetRegion& Region();
+
+private:
+    Vector2 m_naturalSize;
+    Patch m_pixels;
+    std::optional<SheetRegion> m_region;
+};
+
+}  // namespace hg
