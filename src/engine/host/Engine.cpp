@@ -13,6 +13,11 @@
 #include "engine/host/Screen.h"
 #include "engine/input/Gestures.h"
 #include "engine/input/Input.h"
+#include "engine/model/ModelImporter.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Quality.h"
+#include "engine/render/RenderComponents.h"
+#include "engine/render/RenderScene.h"
 #include "engine/scene/Find.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/LifeCycle.h"
@@ -57,6 +62,8 @@ struct Engine::Services {
     hg::Pointers Pointers;
     hg::Adverts Adverts;
     hg::AdvertMediator AdvertMediator;
+    hg::Quality Quality;
+    hg::RenderScene RenderScene;
 
     hg::Scheduler Scheduler;
     hg::LifeCycle LifeCycle;
@@ -64,10 +71,12 @@ struct Engine::Services {
     hg::Objects Objects;
     hg::Templates Templates;
     hg::Scenes Scenes;
+    hg::Graphics Graphics;
 };
 
 Engine::Engine(const EngineOptions& options) : m_services(std::make_unique<Services>(options)) {
     RegisterComponents();
+    Resources::AddImporter(".glb", &ImportModel);
     Random::Seed(options.Seed);
 }
 
@@ -84,6 +93,7 @@ void Engine::RegisterComponents() {
     RegisterAudioComponents();
     RegisterInterfaceComponents();
     RegisterAdvertComponents();
+    RegisterRenderComponents();
 }
 
 void Engine::RunFrame(float realSeconds) {
@@ -109,6 +119,8 @@ void Engine::RunFrame(float realSeconds) {
     services.LifeCycle.RunLateFrame();
     Canvases::Arrange();
     services.Audio.Mix();
+
+    services.Graphics.RunFrame();
 
     services.Scheduler.ResumeAtEndOfFrame();
     FinishFrame();

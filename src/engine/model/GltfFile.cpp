@@ -29,20 +29,13 @@ double WholeNumber(const char* bytes, bool isNormalized) {
 
 double Number(const char* bytes, const tinygltf::Accessor& accessor) {
     switch (accessor.componentType) {
-    case TINYGLTF_COMPONENT_TYPE_FLOAT:
-        return Unaligned<float>(bytes);
-    case TINYGLTF_COMPONENT_TYPE_BYTE:
-        return WholeNumber<std::int8_t>(bytes, accessor.normalized);
-    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE:
-        return WholeNumber<std::uint8_t>(bytes, accessor.normalized);
-    case TINYGLTF_COMPONENT_TYPE_SHORT:
-        return WholeNumber<std::int16_t>(bytes, accessor.normalized);
-    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT:
-        return WholeNumber<std::uint16_t>(bytes, accessor.normalized);
-    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT:
-        return WholeNumber<std::uint32_t>(bytes, accessor.normalized);
-    default:
-        throw DataError("an accessor holds an unknown kind of number");
+    case TINYGLTF_COMPONENT_TYPE_FLOAT: return Unaligned<float>(bytes);
+    case TINYGLTF_COMPONENT_TYPE_BYTE: return WholeNumber<std::int8_t>(bytes, accessor.normalized);
+    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE: return WholeNumber<std::uint8_t>(bytes, accessor.normalized);
+    case TINYGLTF_COMPONENT_TYPE_SHORT: return WholeNumber<std::int16_t>(bytes, accessor.normalized);
+    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT: return WholeNumber<std::uint16_t>(bytes, accessor.normalized);
+    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT: return WholeNumber<std::uint32_t>(bytes, accessor.normalized);
+    default: throw DataError("an accessor holds an unknown kind of number");
     }
 }
 

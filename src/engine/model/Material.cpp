@@ -4,13 +4,6 @@
 
 namespace hg {
 
-void Describe(EnumType<AlphaMode>& type) {
-    type.Value("Opaque", AlphaMode::Opaque);
-    type.Value("Cutout", AlphaMode::Cutout);
-    type.Value("Blend", AlphaMode::Blend);
-    type.Value("Additive", AlphaMode::Additive);
-}
-
 void Material::Describe(Type<Material>& type) {
     type.Field("Shader", &Material::Shader);
     type.Field("Color", &Material::Color);

@@ -9,13 +9,6 @@
 
 namespace hg {
 
-template <class E>
-class EnumType;
-
-/// What a surface does with its opacity.
-enum class AlphaMode { Opaque, Cutout, Blend, Additive };
-void Describe(EnumType<AlphaMode>& type);
-
 /// How a surface looks. It is shared: a change shows on everything that is drawn with it.
 class Material final : public Asset {
 public:
@@ -30,6 +23,10 @@ public:
     float GetFloat(std::string_view name) const;
     void SetFloat(std::string_view name, float value);
     const FloatsByName& Floats() const { return m_floats; }
+
+    /// `Alpha`, unless the shader insists on another mode.
+    AlphaMode EffectiveAlpha() const { return Shader ? Shader->Alpha.value_or(Alpha) : Alpha; }
+    bool IsBlended() const { return EffectiveAlpha() == AlphaMode::Blend || EffectiveAlpha() == AlphaMode::Additive; }
 
     Ref<hg::Shader> Shader;  ///< Empty means the standard lit one.
     hg::Color Color = Colors::White;

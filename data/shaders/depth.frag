@@ -1,0 +1,7 @@
+#include "include/material.glsl"
+
+void main() {
+#ifdef CUTOUT
+    baseColor();
+#endif
+}
