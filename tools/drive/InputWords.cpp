@@ -1,11 +1,13 @@
 #include "drive/Errors.h"
 #include "drive/Line.h"
+#include "drive/Lookup.h"
 #include "drive/Playthrough.h"
 #include "drive/Words.h"
 #include "engine/base/Text.h"
 #include "engine/data/Codec.h"
 #include "engine/host/Screen.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Element.h"
 
 namespace hg {
 namespace {
@@ -66,6 +68,22 @@ void RequireFinger(int index, bool onScreen) {
         throw BadScript(fmt::format("finger {} is {} down", index, onScreen ? "not" : "already"));
 }
 
+int FirstFreeFinger() {
+    int index = 0;
+    while (Input::FindFinger(index))
+        ++index;
+    return index;
+}
+
+Vector2 CentreOf(const SceneObject& object) {
+    const Ref<Element> element = object.Get<Element>();
+    if (!element)
+        throw BadScript(fmt::format("'{}' is no element of the interface", object.Location()));
+    if (!object.IsActive())
+        throw Failure(fmt::format("'{}' is not active", object.Location()));
+    return element->ScreenCenter();
+}
+
 }  // namespace
 
 Step ReadKey(Line& line) {
@@ -96,6 +114,15 @@ Step ReadFinger(Line& line) {
     return [index, phase, fraction](Playthrough& playthrough) {
         RequireFinger(index, phase != FingerPhase::Down);
         Send(FingerEvent{index, phase, fraction * Screen::Size()}, playthrough);
+    };
+}
+
+Step ReadPress(Line& line) {
+    return [object = line.TakeWord("an OBJECT")](Playthrough& playthrough) {
+        const Vector2 centre = CentreOf(LookUpObject(object));
+        const int index = FirstFreeFinger();
+        Send(FingerEvent{index, FingerPhase::Down, centre}, playthrough);
+        Send(FingerEvent{index, FingerPhase::Up, centre}, playthrough);
     };
 }
 

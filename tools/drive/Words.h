@@ -21,6 +21,7 @@ Step ReadWait(Line& line);
 Step ReadKey(Line& line);
 Step ReadMouse(Line& line);
 Step ReadFinger(Line& line);
+Step ReadPress(Line& line);
 
 Step ReadGet(Line& line);
 Step ReadExpect(Line& line);
