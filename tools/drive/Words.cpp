@@ -21,7 +21,7 @@ constexpr Word Words[] = {
     {"key", ReadKey},        // NAME down|up|tap
     {"mouse", ReadMouse},    // move DX DY, left|right down|up|tap, scroll NOTCHES
     {"finger", ReadFinger},  // N down|move X Y, N up
-    {"press", ReadPress},  // OBJECT
+    {"press", ReadPress},    // OBJECT
     {"get", ReadGet},        // FIELD
     {"expect", ReadExpect},  // FIELD OP VALUE
     {"until", ReadUntil},    // FIELD OP VALUE SECONDS

@@ -4,6 +4,7 @@
 #include "drive/Script.h"
 #include "engine/data/Json.h"
 #include "engine/scene/ComponentType.h"
+#include "engine/scene/Objects.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
@@ -46,8 +47,9 @@ void DescribeComponentTypes(LaunchOptions launch) {
 
     Data types = Data::Record();
     for (const ComponentType* type : ComponentTypes::All()) {
-        const std::unique_ptr<Component> component = type->Create();
-        types.Set(type->Info.Name(), type->Info.Write(ComponentType::Whole(*component), Detail::Fields));
+        // Outside the scene it gets no calls, and so keeps its defaults.
+        const Component& component = Objects::Instance().Build("Sample", nullptr).Add(type->Info.Name());
+        types.Set(type->Info.Name(), type->Info.Write(ComponentType::Whole(component), Detail::Fields));
     }
     fmt::print("{}\n", ToJson(types));
 }

@@ -66,6 +66,8 @@ public:
         return static_cast<T&>(Add(TypeName<T>()));
     }
 
+    Component& Add(std::string_view typeName);
+
     /// In the order they were added, without the transform.
     std::span<const std::unique_ptr<Component>> Components() const { return m_components; }
 
@@ -140,8 +142,6 @@ private:
                 found.emplace_back(match);
         }
     }
-
-    Component& Add(std::string_view typeName);
 
     /// Makes a component without calling it.
     Component& Attach(const ComponentType& type);
