@@ -17,10 +17,12 @@ constexpr int WarmUpFrames = 120;
 
 }  // namespace
 
-Workbench::Workbench() : m_folder(fs::temp_directory_path() / fmt::format("hollowgrin-bench-{}", getpid())) {
+Workbench::Workbench(AudioOutput sound)
+    : m_folder(fs::temp_directory_path() / fmt::format("hollowgrin-bench-{}", getpid())) {
     const fs::path build = fs::read_symlink("/proc/self/exe").parent_path();
     m_engine.emplace(EngineOptions{.DataFolders = {m_folder / "data", build / "data", build / "built-data"},
-                                   .UserFolder = m_folder / "user"});
+                                   .UserFolder = m_folder / "user",
+                                   .Sound = sound});
 }
 
 Workbench::~Workbench() {

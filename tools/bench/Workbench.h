@@ -13,7 +13,7 @@ namespace hg {
 /// The real engine on the real data, with a throw-away folder laid over it.
 class Workbench {
 public:
-    Workbench();
+    explicit Workbench(AudioOutput sound = AudioOutput::Silence);
     ~Workbench();
 
     void WriteData(std::string_view path, std::string_view contents) const;

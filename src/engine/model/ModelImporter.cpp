@@ -1,6 +1,7 @@
 #include "engine/model/ModelImporter.h"
 
 #include "engine/data/Codec.h"
+#include "engine/model/GltfClips.h"
 #include "engine/model/GltfFile.h"
 #include "engine/model/GltfMaterials.h"
 #include "engine/model/GltfMeshes.h"
@@ -108,6 +109,7 @@ Data ImportModel(const std::string& path) {
     Data root = TemplateWriter(file).Root();
     ImportMaterials(file);
     ImportMeshes(file);
+    ImportClips(file);
     return root;
 }
 

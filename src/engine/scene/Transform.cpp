@@ -37,7 +37,7 @@ void Transform::SetLocalPose(const Pose& pose) {
 }
 
 void Transform::SetLocalPosition(Vector3 position) {
-    if (!Accepts(IsFinite(position)))
+    if (position == m_local.Position || !Accepts(IsFinite(position)))
         return;
     m_local.Position = position;
     MarkMoved();
@@ -46,12 +46,13 @@ void Transform::SetLocalPosition(Vector3 position) {
 void Transform::SetLocalRotation(Quaternion rotation) {
     if (!Accepts(IsFinite(rotation)))
         return;
-    m_local.Rotation = Normalized(rotation);
-    MarkMoved();
+    rotation = Normalized(rotation);
+    if (std::exchange(m_local.Rotation, rotation) != rotation)
+        MarkMoved();
 }
 
 void Transform::SetLocalScale(Vector3 scale) {
-    if (!Accepts(IsFinite(scale)))
+    if (scale == m_local.Scale || !Accepts(IsFinite(scale)))
         return;
     m_local.Scale = scale;
     MarkMoved();

@@ -149,6 +149,15 @@ TEST_F(AnimatorTest, AStillPoseIsSetEveryFrameAndWhatAClipLeavesOutReturnsToRest
     EXPECT_TRUE(Near(Hand().LocalPosition(), Axis::Right));
     EXPECT_EQ(Level(), -1.0f);
 
+    struct : TransformWatcher {
+        void OnTransformChanged() override { HasMoved = true; }
+        bool HasMoved = false;
+    } watcher;
+    Hand().AddWatcher(watcher);
+    Pass(1.0f);
+    Hand().RemoveWatcher(watcher);
+    EXPECT_FALSE(watcher.HasMoved);
+
     animator.Play("Ten");
     Pass(Tick);
     EXPECT_TRUE(Near(Hand().LocalPosition(), {0.0f, 5.0f, 0.0f}));
