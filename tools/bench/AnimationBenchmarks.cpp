@@ -1,5 +1,6 @@
 #include "bench/Workbench.h"
 #include "engine/animation/Animator.h"
+#include "engine/data/Resources.h"
 #include "engine/scene/Objects.h"
 #include "engine/scene/Templates.h"
 
