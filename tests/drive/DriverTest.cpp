@@ -1,4 +1,5 @@
 #include "engine/data/Json.h"
+#include "engine/model/Picture.h"
 #include "support/Command.h"
 #include "support/TemporaryFolder.h"
 
@@ -118,6 +119,27 @@ TEST_F(DriverTest, ReportsWhatTheFramesCost) {
         EXPECT_GT(report.At("allocations").At("max").AsFloat(), 0.0f);
 
     EXPECT_EQ(Drive("", "--report nowhere/cost.json").Status, 1);
+}
+
+TEST_F(DriverTest, DrawsForAShotOrWhenAskedTo) {
+    Folder.Write("View.json", R"({"objects": [
+        {"name": "Eye", "components": {"Camera": {}}},
+        {"name": "Rock", "template": "models/rocks/boulder.glb", "position": [0, -0.3, 4]}]})");
+    const auto drawCalls = [&] { return ParseJson(Read("cost.json")).At("draw_calls").At("median").AsFloat(); };
+
+    const CommandResult result =
+        Drive("scene View.json\nshot rock.png\ncall Rock:SceneObject.SetActive false\nshot bare.png\nwait 0.1",
+              "--window 160x90 --report cost.json");
+    ASSERT_EQ(result.Status, 0) << result.Output;
+    const Picture rock = Picture::Decode(Read("rock.png"));
+    EXPECT_EQ(rock.Width, 160);
+    EXPECT_NE(rock.At(80, 45), Picture::Decode(Read("bare.png")).At(80, 45));
+    EXPECT_EQ(drawCalls(), 0.0f);
+
+    ASSERT_EQ(Drive("scene View.json\nwait 0.1", "--window 160x90 --report cost.json --render").Status, 0);
+    EXPECT_GT(drawCalls(), 0.0f);
+
+    EXPECT_EQ(Drive("shot nowhere/shot.png", "--window 160x90").Status, 1);
 }
 
 }  // namespace

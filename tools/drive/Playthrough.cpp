@@ -4,6 +4,7 @@
 #include "drive/Errors.h"
 #include "engine/base/Log.h"
 #include "engine/host/Application.h"
+#include "engine/render/Graphics.h"
 #include "engine/scene/Scenes.h"
 
 #include <chrono>
@@ -13,10 +14,11 @@ namespace {
 
 constexpr float FramesPerSecond = 60.0f;
 
-using Clock = std::chrono::steady_clock;
-
-float MillisecondsSince(Clock::time_point start) {
-    return std::chrono::duration<float, std::milli>(Clock::now() - start).count();
+template <class Work>
+float MillisecondsFor(Work work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
 }  // namespace
@@ -31,13 +33,16 @@ int Playthrough::FramesIn(float seconds) {
 }
 
 Playthrough::Playthrough(const DriverOptions& options, Report& report)
-    : m_options(options), m_report(report), m_game(options.Launch, AudioOutput::Silence) {}
+    : m_options(options), m_report(report), m_game(options.Launch, AudioOutput::Silence) {
+    // Drawing is done from here, where it can be timed apart.
+    Graphics::SetDrawsEveryFrame(false);
+}
 
 void Playthrough::LoadScene(std::string_view name) {
-    const Clock::time_point start = Clock::now();
-    Scenes::LoadNow(name);
-    RunFrame();
-    m_report.AddLoad(MillisecondsSince(start));
+    m_report.AddLoad(MillisecondsFor([&] {
+        Scenes::LoadNow(name);
+        RunFrame();
+    }));
 }
 
 void Playthrough::RunFrames(int count) {
@@ -45,16 +50,33 @@ void Playthrough::RunFrames(int count) {
         m_report.AddFrame(RunFrame());
 }
 
-FrameCost Playthrough::RunFrame() {
-    const std::uint64_t allocationsBefore = AllocationCount();
-    const Clock::time_point start = Clock::now();
-    m_game.RunFrame(1.0f / FramesPerSecond);
+Picture Playthrough::TakePicture() {
+    Draw();
+    return Graphics::ReadPicture();
+}
 
+FrameCost Playthrough::RunFrame() {
     FrameCost cost;
-    cost.SimulateMilliseconds = MillisecondsSince(start);
+    const std::uint64_t allocationsBefore = AllocationCount();
+    cost.SimulateMilliseconds = MillisecondsFor([&] { m_game.RunFrame(1.0f / FramesPerSecond); });
+    if (m_options.Render) {
+        cost.RenderMilliseconds = MillisecondsFor([&] { Draw(); });
+        cost.DrawCalls = static_cast<float>(Graphics::Statistics().DrawCalls);
+        cost.Triangles = static_cast<float>(Graphics::Statistics().Triangles);
+    }
     cost.Allocations = static_cast<float>(AllocationCount() - allocationsBefore);
+
     RequireCleanLog();
     return cost;
+}
+
+void Playthrough::Draw() {
+    if (!m_window) {
+        m_window.emplace(WindowOptions{
+            .Title = GameTitle, .Width = Screen::Width(), .Height = Screen::Height(), .Mode = WindowMode::Offscreen});
+    }
+    Graphics::Draw();
+    Graphics::WaitUntilDrawn();
 }
 
 }  // namespace hg

@@ -3,6 +3,9 @@
 #include "app/Game.h"
 #include "drive/DriverOptions.h"
 #include "drive/Report.h"
+#include "engine/model/Picture.h"
+
+#include <optional>
 
 namespace hg {
 
@@ -22,13 +25,18 @@ public:
     /// A game that has quit runs no more frames, but can still be looked at.
     void RunFrames(int count = 1);
 
+    /// Draws the game as it is now, without running a frame.
+    Picture TakePicture();
+
     std::filesystem::path ScriptFolder() const { return m_options.Script.parent_path(); }
 
 private:
     FrameCost RunFrame();
+    void Draw();
 
     const DriverOptions& m_options;
     Report& m_report;
+    std::optional<Window> m_window;  ///< Opened at the first drawing, so that most scripts need no GL.
     Game m_game;
 };
 

@@ -33,4 +33,8 @@ Step ReadWait(Line& line) {
     return [frames](Playthrough& playthrough) { playthrough.RunFrames(frames); };
 }
 
+Step ReadShot(Line& line) {
+    return [file = line.TakeWord("a FILE")](Playthrough& playthrough) { playthrough.TakePicture().WritePng(file); };
+}
+
 }  // namespace hg

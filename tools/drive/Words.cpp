@@ -18,6 +18,7 @@ struct Word {
 constexpr Word Words[] = {
     {"scene", ReadScene},    // NAME
     {"wait", ReadWait},      // SECONDS
+    {"shot", ReadShot},      // FILE.png
     {"key", ReadKey},        // NAME down|up|tap
     {"mouse", ReadMouse},    // move DX DY, left|right down|up|tap, scroll NOTCHES
     {"finger", ReadFinger},  // N down|move X Y, N up
