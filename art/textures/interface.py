@@ -151,7 +151,7 @@ def grin(rng):
     canvas = Canvas(*PLACARD)
     middle = PLACARD[0] / 2
     for row, count in ((1, 24), (-1, 23)):
-        for along in np.linspace(-1, 1, count) * count / 24:
+        for along in np.linspace(-1, 1, count) * (count - 1) / 23:
             gape = 42 * (1 - along**2) + 5
             root = (middle + 235 * np.sin(along * 1.25), 440 - 125 * along**2 - row * gape)
             angle = (np.pi if row > 0 else 0) - along * 0.3 + rng.normal(0, 0.06)
