@@ -2,8 +2,10 @@
 
 #include "engine/host/Window.h"
 #include "engine/render/gl/Draw.h"
+#include "engine/render/passes/OverlayPass.h"
 #include "engine/render/passes/WorldPass.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Canvases.h"
 
 #include <algorithm>
 #include <utility>
@@ -26,6 +28,11 @@ void Graphics::Draw() {
         if (std::exchange(self.m_isWarmUpDue, false))
             self.m_world->WarmUp();
         self.m_world->Draw();
+    });
+    Guarded(self, [&] {
+        if (!self.m_overlay)
+            self.m_overlay = std::make_unique<OverlayPass>();
+        self.m_overlay->Draw(Canvases::Paint());
     });
     self.m_statistics = gl::TakeStatistics();
 }

@@ -9,6 +9,7 @@
 
 namespace hg {
 
+class OverlayPass;
 class WorldPass;
 
 /// Draws the frame into the window. Without a window every call here does nothing, and no GL is touched.
@@ -41,6 +42,7 @@ private:
     void OnSceneLoaded() { m_isWarmUpDue = m_warmsUp; }
 
     std::unique_ptr<WorldPass> m_world;
+    std::unique_ptr<OverlayPass> m_overlay;
     FrameStatistics m_statistics;
     bool m_drawsEveryFrame = true;
     bool m_warmsUp = false;
