@@ -31,12 +31,15 @@ def layered(pose, **offsets):
 
 
 def keyed(name, seconds, stance, keys):
-    """A clip that leaves a stance, passes through {time: channels} and returns. Equal keys hold a channel still."""
+    """A clip that leaves a stance, passes through {time: channels} and returns. Equal keys hold a channel still.
+
+    A key at 0 or at the very end takes the place of the stance there.
+    """
     curves = {}
     for channel in {channel for key in keys.values() for channel in key}:
         rest = stance.get(channel, (0, 0, 0))
-        inner = [(time, key[channel]) for time, key in sorted(keys.items()) if channel in key]
-        times, values = zip((-1, rest), (0, rest), *inner, (seconds, rest), (seconds + 1, rest))
+        knots = {0: rest, seconds: rest} | {time: key[channel] for time, key in keys.items() if channel in key}
+        times, values = zip((-1, knots[0]), *sorted(knots.items()), (seconds + 1, knots[seconds]))
         curves[channel] = PchipInterpolator(times, values)
     return Clip(name, seconds, lambda time: stance | {channel: curve(time) for channel, curve in curves.items()})
 

@@ -40,7 +40,7 @@ class Hide:
 
     triangles: int
     paint: Callable  # Colours.
-    glow: Callable  # Emitted colours.
+    glow: Optional[Callable]  # Emitted colours.
     relief: Callable  # Metres by which wrinkles and sores stand out.
     attention: Callable  # 1 where players look closely, falling to 0: it draws triangles and texels.
     softness: Callable  # Metres over which one bone hands over to the next.
@@ -65,7 +65,7 @@ def dress(name, clay, hide, trimmings):
     layers = np.round(positions(body)[:, 0] / LAYER_SPACING)
     points = positions(body) - _layer_offsets(layers)
     charts.unwrap(body, np.where(layers == SKIN, 1 + ATTENTION_TEXELS * hide.attention(points), TRIMMING_TEXELS))
-    _bake(body, source, hide.roughness, reach=clay.voxel * 5)
+    _bake(body, source, hide, reach=clay.voxel * 5)
     scene.remove(source)
     set_positions(body, points)
     _line_cloth(body, layers == CLOTH)
@@ -98,7 +98,7 @@ def _dense_skin(clay, hide):
     normals = np.empty(points.size)
     skin.data.vertices.foreach_get("normal", normals)
     set_positions(skin, points + normals.reshape(-1, 3) * hide.relief(points)[:, None])
-    _store_colours(skin, hide.paint(points), hide.glow(points))
+    _store_colours(skin, hide.paint(points), hide.glow(points) if hide.glow else np.zeros_like(points))
     return skin
 
 
@@ -117,16 +117,20 @@ def _store_colours(obj, paint, glow):
         attribute.data.foreach_set("color", np.column_stack([colours, np.ones(len(colours))]).ravel())
 
 
-def _bake(body, source, roughness, reach):
+def _bake(body, source, hide, reach):
     graph = materials.Graph("Flesh")
     graph.feed(graph.surface.inputs["Emission"], graph.node("Attribute", attribute_name="Glow").outputs["Color"])
     paint = graph.node("Attribute", attribute_name="Paint").outputs["Color"]
     materials.assign(source, graph.finish(paint, graph.noise(170, detail=1), depth=0.0009))
+    emission = _bake_glow(body, source, reach) if hide.glow else None
+    baking.bake_material(body, body.name, TEXTURE_SIZE, source, reach, occlusion_distance=0.12, occlusion_samples=16,
+                         roughness=hide.roughness, emission=emission)
+
+
+def _bake_glow(body, source, reach):
     glow = baking.bake_pass(body, "EMIT", TEXTURE_SIZE, samples=1, dense=source, reach=reach)
     glow = ndimage.uniform_filter(glow, (GLOW_SHRINK, GLOW_SHRINK, 0))[1::GLOW_SHRINK, 1::GLOW_SHRINK]
-    emission = baking.embedded_image(f"{body.name}_glow", pictures.to_srgb(glow))
-    baking.bake_material(body, body.name, TEXTURE_SIZE, source, reach, occlusion_distance=0.12, occlusion_samples=16,
-                         roughness=roughness, emission=emission)
+    return baking.embedded_image(f"{body.name}_glow", pictures.to_srgb(glow))
 
 
 def _line_cloth(body, is_cloth):
