@@ -167,6 +167,7 @@ TEST_F(PointerTest, ASliderKeepsToItsRangeAndReportsOnlyChanges) {
     std::vector<float> values;
     slider.OnChanged.AddListener([&](float value) { values.push_back(value); });
 
+    Tap(CenterOf("C/S/Caption"));
     const Vector2 middle = CenterOf("C/S/Track");
     Touch(0, Down, middle);
     EXPECT_NEAR(CenterOf("C/S/Track/Knob").x, middle.x, 0.01f);

@@ -31,6 +31,7 @@ Color ControlColors::Of(ControlState state) const {
 void Control::Describe(Type<Control>& type) {
     type.Priority(EnginePriority);
     type.Field("Graphic", &Control::m_graphic);
+    type.Field("Dimmed", &Control::m_dimmed);
     type.Field("Colors", &Control::m_colors);
     type.Field("Interactable", [](const Control& self) { return self.m_isInteractable; }, &Control::SetInteractable);
     type.Field("OnPress", &Control::OnPress);
@@ -106,6 +107,12 @@ void Control::ShowState(ControlState state, Change change) {
     const float seconds = change == Change::Fading ? m_colors.FadeSeconds : 0.0f;
     if (m_graphic)
         m_graphic->CrossFade(m_colors.Of(state) * m_colors.Multiplier, seconds);
+
+    constexpr float DimmedAlpha = 0.35f;
+    for (const Ref<Graphic>& graphic : m_dimmed) {
+        if (graphic)
+            graphic->CrossFade(Colors::White.WithAlpha(state == ControlState::Disabled ? DimmedAlpha : 1.0f), seconds);
+    }
 }
 
 }  // namespace hg

@@ -61,7 +61,8 @@ protected:
     bool Accepts(const PointerEvent& event) const { return event.Button == PointerButton::Left && IsInteractable(); }
 
 private:
-    Ref<Graphic> m_graphic;  ///< The object's own when data names none.
+    Ref<Graphic> m_graphic;              ///< The object's own when data names none.
+    std::vector<Ref<Graphic>> m_dimmed;  ///< Captions and the like, which fade while the control is disabled.
     ControlColors m_colors;
     bool m_isInteractable = true;
     int m_hoverCount = 0;
