@@ -198,3 +198,10 @@ void Window::Present() {
 }
 
 }  // namespace hg
+
+#if __has_feature(address_sanitizer)
+/// The GL driver is unloaded with the window, and what its own globals held would then pass for leaks of ours.
+extern "C" const char* __lsan_default_suppressions() {  // NOLINT(bugprone-reserved-identifier)
+    return "leak:<unknown module>";
+}
+#endif
