@@ -14,6 +14,7 @@
 #include "engine/input/Gestures.h"
 #include "engine/input/Input.h"
 #include "engine/model/ModelImporter.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Quality.h"
 #include "engine/render/RenderComponents.h"
@@ -64,6 +65,7 @@ struct Engine::Services {
     hg::AdvertMediator AdvertMediator;
     hg::Quality Quality;
     hg::RenderScene RenderScene;
+    hg::Physics Physics;
 
     hg::Scheduler Scheduler;
     hg::LifeCycle LifeCycle;
@@ -94,6 +96,7 @@ void Engine::RegisterComponents() {
     RegisterInterfaceComponents();
     RegisterAdvertComponents();
     RegisterRenderComponents();
+    RegisterPhysicsComponents();
 }
 
 void Engine::RunFrame(float realSeconds) {
@@ -130,9 +133,12 @@ void Engine::RunFrame(float realSeconds) {
 void Engine::RunPhysicsSteps() {
     Services& services = *m_services;
     while (services.Time.BeginNextStep()) {
+        services.Physics.BeginStep();
         services.LifeCycle.RunPhysicsStep();
+        services.Physics.FinishStep();
         services.Scheduler.ResumeAfterPhysicsStep();
     }
+    services.Physics.Interpolate();
 }
 
 void Engine::FinishFrame() {

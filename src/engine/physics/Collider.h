@@ -38,6 +38,9 @@ public:
     void OnLayerChanged() override;
 
 protected:
+    /// Metres, or the like factor of a scale. A shape is never thinner, so that it always has a surface.
+    static constexpr float LeastMeasure = 1e-4f;
+
     /// To be called when anything that `MakeShape` reads has changed.
     void Reshape();
 
@@ -50,7 +53,7 @@ private:
     std::unique_ptr<Shape> MakePlacedShape() const;
 
     bool m_isTrigger = false;
-    float m_friction = 0.6f;    ///< Two that touch multiply their square roots.
+    float m_friction = 0.6f;    ///< Two that touch use the geometric mean.
     float m_bounciness = 0.0f;  ///< The share of its speed that a body keeps when it rebounds from scenery.
     std::vector<Ref<Collider>> m_ignored;
     std::unique_ptr<Proxy> m_proxy;  ///< Made when first enabled.

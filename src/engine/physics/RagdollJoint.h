@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/base/Rotation.h"
 #include "engine/physics/RigidBody.h"
-#include "engine/scene/Transform.h"
 
 namespace hg {
 
@@ -26,8 +26,8 @@ private:
     float m_sideSwing = 40.0f;          ///< Degrees to either side of that bend.
     float m_twist = 20.0f;              ///< Degrees either way about the twist axis.
 
-    bool m_hasRestPose = false;
-    Pose m_restPose;  ///< Of this object, in the space of the connected body.
+    Ref<RigidBody> m_body;
+    Quaternion m_restRotation;  ///< Of this object, in the space of the connected body.
 };
 
 }  // namespace hg

@@ -92,6 +92,9 @@ private:
     /// Enters or leaves the simulation, as the switches now demand.
     void UpdateMembership();
     void Wake();
+
+    /// The simulated body with its shape and mass up to date, or null.
+    DynamicBody* Ready();
     bool Accepts(Vector3 value) const;
 
     /// The impulse that a push amounts to.

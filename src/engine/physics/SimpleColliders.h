@@ -4,13 +4,23 @@
 
 namespace hg {
 
-/// A collider given by a few measures, in its object's own space. A negative measure counts as positive.
+/// A collider given by a few measures, in its object's own space.
+/// A negative measure counts as positive, and one that is not finite is ignored.
 class SimpleCollider : public Collider {
 public:
     static void Describe(Type<SimpleCollider>& type);
 
     Vector3 Center() const { return m_center; }
     void SetCenter(Vector3 center);
+
+protected:
+    template <class Measure>
+    void SetMeasure(Measure& measure, Measure value) {
+        if (value == measure || !IsFinite(value))
+            return;
+        measure = value;
+        Reshape();
+    }
 
 private:
     Vector3 m_center;
