@@ -1,6 +1,6 @@
+#include "common/ScratchFolder.h"
 #include "drive/Errors.h"
 #include "drive/Playthrough.h"
-#include "drive/ScratchFolder.h"
 #include "drive/Script.h"
 #include "engine/data/Json.h"
 #include "engine/scene/ComponentType.h"

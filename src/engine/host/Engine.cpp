@@ -14,6 +14,7 @@
 #include "engine/input/Gestures.h"
 #include "engine/input/Input.h"
 #include "engine/model/ModelImporter.h"
+#include "engine/navigation/Navigation.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Quality.h"
@@ -66,6 +67,7 @@ struct Engine::Services {
     hg::Quality Quality;
     hg::RenderScene RenderScene;
     hg::Physics Physics;
+    hg::Navigation Navigation;
 
     hg::Scheduler Scheduler;
     hg::LifeCycle LifeCycle;
@@ -97,6 +99,7 @@ void Engine::RegisterComponents() {
     RegisterAdvertComponents();
     RegisterRenderComponents();
     RegisterPhysicsComponents();
+    RegisterNavigationComponents();
 }
 
 void Engine::RunFrame(float realSeconds) {
@@ -117,6 +120,7 @@ void Engine::RunFrame(float realSeconds) {
 
     services.LifeCycle.RunFrame();
     services.Scheduler.ResumeDue();
+    services.Navigation.Update();
     services.Animation.Update();
 
     services.LifeCycle.RunLateFrame();

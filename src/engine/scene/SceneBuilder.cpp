@@ -1,5 +1,6 @@
 #include "engine/scene/SceneBuilder.h"
 
+#include "engine/base/Hash.h"
 #include "engine/data/DataFiles.h"
 #include "engine/scene/Address.h"
 #include "engine/scene/ComponentType.h"
@@ -16,13 +17,6 @@ namespace {
 /// Templates within templates multiply, so a few small files could otherwise ask for all memory.
 constexpr std::size_t MaxObjects = 1'000'000;
 constexpr std::size_t MaxOpenFiles = 16;
-
-/// FNV-1a. Saved games hold these numbers, so this must never change.
-std::uint64_t Hash(std::string_view text, std::uint64_t hash = 0xCBF29CE484222325) {
-    for (const char letter : text)
-        hash = (hash ^ static_cast<unsigned char>(letter)) * 0x100000001B3;
-    return hash;
-}
 
 /// Runs `read`, and names the file and the object in any `DataError` that it throws.
 template <class Read>

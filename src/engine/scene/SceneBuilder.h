@@ -28,6 +28,8 @@ public:
     /// Reads the fields of at most `count` more components. Returns whether all have been read.
     bool ReadFields(std::size_t count = std::numeric_limits<std::size_t>::max());
 
+    std::span<SceneObject* const> Roots() const { return m_roots; }
+
     /// Hands over the objects at the top.
     std::vector<SceneObject*> Release();
 

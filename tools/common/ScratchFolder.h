@@ -6,7 +6,7 @@
 
 namespace hg {
 
-/// Stands in for the user's folder, so that a script neither sees nor harms anyone's saves.
+/// Stands in for the user's folder, so that a tool neither sees nor harms anyone's saves.
 class ScratchFolder {
 public:
     ScratchFolder() {
@@ -25,7 +25,7 @@ public:
     const std::string& Path() const { return m_path; }
 
 private:
-    std::string m_path = std::filesystem::temp_directory_path() / "hollowgrin-drive-XXXXXX";
+    std::string m_path = std::filesystem::temp_directory_path() / "hollowgrin-XXXXXX";
 };
 
 }  // namespace hg
