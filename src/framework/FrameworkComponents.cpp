@@ -1,0 +1,9 @@
+#include "framework/FrameworkComponents.h"
+
+namespace hg {
+
+void RegisterFrameworkComponents() {
+    RegisterCoreComponents();
+}
+
+}  // namespace hg

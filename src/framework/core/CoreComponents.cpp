@@ -1,0 +1,26 @@
+#include "engine/scene/ComponentType.h"
+#include "framework/FrameworkComponents.h"
+#include "framework/core/behaviours/SceneActions.h"
+#include "framework/core/entity/Hitbox.h"
+#include "framework/core/entity/Player.h"
+#include "framework/core/entity/PlayerSpawnPoints.h"
+#include "framework/core/game/WorldManager.h"
+#include "framework/core/pooling/PoolingManager.h"
+#include "framework/core/sound/AudioUtils.h"
+
+namespace hg {
+
+void RegisterCoreComponents() {
+    using ComponentTypes::Register;
+    Register<ApplicationUtils, DisableAtStart>();
+
+    Register<Hitbox, LivingEntity, Player, PlayerSpawnPoints>();
+
+    Register<WorldManager>();
+
+    Register<PoolableObject, PoolingManager>();
+
+    Register<AudioUtils>();
+}
+
+}  // namespace hg
