@@ -22,8 +22,9 @@ foreach(folder ${engine_folders})
     hg_add_test_program(${folder} hg_engine hg_wrapped_libraries)
 endforeach()
 
+# The game's own data may name a component of any floor, so each of these links them all.
 foreach(floor framework shell world app)
-    hg_add_test_program(${floor} hg_${floor})
+    hg_add_test_program(${floor} hg_app)
 endforeach()
 
 # These run the programs themselves.

@@ -1,11 +1,17 @@
 #include "app/GameComponents.h"
 
 #include "engine/host/Engine.h"
+#include "framework/FrameworkComponents.h"
+#include "shell/ShellComponents.h"
+#include "world/WorldComponents.h"
 
 namespace hg {
 
 void RegisterGameComponents() {
     Engine::RegisterComponents();
+    RegisterFrameworkComponents();
+    RegisterShellComponents();
+    RegisterWorldComponents();
 }
 
 }  // namespace hg

@@ -1,10 +1,10 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/ComponentType.h"
-#include "framework/FrameworkTest.h"
 #include "framework/core/entity/Hitbox.h"
 #include "framework/core/entity/Player.h"
 #include "framework/core/entity/PlayerSpawnPoints.h"
 #include "framework/core/game/Singleton.h"
+#include "support/GameTest.h"
 #include "support/Near.h"
 
 namespace hg {
@@ -18,7 +18,7 @@ struct Organ final : LivingEntityComponent {
 
 struct Referee final : SingletoneBehaviour<Referee> {};
 
-class EntityTest : public FrameworkTest {
+class EntityTest : public GameTest {
 protected:
     EntityTest() { ComponentTypes::Register<Organ, Referee>(); }
 };

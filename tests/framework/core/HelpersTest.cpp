@@ -69,7 +69,8 @@ TEST_F(HelpersTest, AListChecksItsIndexes) {
 }
 
 TEST_F(HelpersTest, ADeepSearchPrefersDirectChildren) {
-    LoadScene(R"({"name": "Top", "children": [{"name": "A", "children": [{"name": "X"}, {"name": "Y"}]}, {"name": "X"}]})");
+    LoadScene(
+        R"({"name": "Top", "children": [{"name": "A", "children": [{"name": "X"}, {"name": "Y"}]}, {"name": "X"}]})");
     const Transform& top = At("Top").GetTransform();
     EXPECT_EQ(Extensions::FindDeepChild(top, "X")->Object().Location(), "/Top/X");
     EXPECT_EQ(Extensions::FindDeepChild(top, "Y")->Object().Location(), "/Top/A/Y");

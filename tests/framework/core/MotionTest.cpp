@@ -46,10 +46,10 @@ TEST(Easings, EveryCurveRunsFromZeroToOne) {
 
 TEST(Easings, MatchValuesWorkedOutFromTheirClosedForms) {
     const std::pair<Function, float> atSevenTenths[] = {
-        {Function::QuadraticEaseOut, 0.91f},      {Function::QuinticEaseInOut, 0.96112f},
-        {Function::SineEaseInOut, 0.79389f},      {Function::CircularEaseOut, 0.95394f},
+        {Function::QuadraticEaseOut, 0.91f},        {Function::QuinticEaseInOut, 0.96112f},
+        {Function::SineEaseInOut, 0.79389f},        {Function::CircularEaseOut, 0.95394f},
         {Function::ExponentialEaseInOut, 0.96875f}, {Function::ElasticEaseOut, 1.00122f},
-        {Function::BackEaseOut, 1.21571f},        {Function::BounceEaseInOut, 0.946f},
+        {Function::BackEaseOut, 1.21571f},          {Function::BounceEaseInOut, 0.946f},
     };
     for (const auto& [function, expected] : atSevenTenths)
         EXPECT_NEAR(Easings::Interpolate(0.7f, function), expected, 1e-4f) << static_cast<int>(function);

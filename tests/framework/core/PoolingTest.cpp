@@ -1,11 +1,11 @@
 #include "engine/scene/Objects.h"
-#include "framework/FrameworkTest.h"
 #include "framework/core/pooling/PoolingManager.h"
+#include "support/GameTest.h"
 
 namespace hg {
 namespace {
 
-class PoolingTest : public FrameworkTest {
+class PoolingTest : public GameTest {
 protected:
     PoolingTest() {
         LoadScene(R"({"name": "Pools", "components": {"PoolingManager": {}}}, {"name": "Casing"}, {"name": "Wall"})");

@@ -1,13 +1,13 @@
 #include "engine/data/Json.h"
 #include "engine/data/Type.h"
-#include "framework/FrameworkTest.h"
 #include "framework/core/sound/AudioUtils.h"
 #include "framework/core/sound/SoundPlayer.h"
+#include "support/GameTest.h"
 
 namespace hg {
 namespace {
 
-using SoundTest = FrameworkTest;
+using SoundTest = GameTest;
 
 TEST_F(SoundTest, APlayerLeavesItsPitchOnTheSourceAndANewFadeReplacesTheOld) {
     LoadScene(R"({"name": "Audio", "components": {"AudioUtils": {}}})");
@@ -16,7 +16,8 @@ TEST_F(SoundTest, APlayerLeavesItsPitchOnTheSourceAndANewFadeReplacesTheOld) {
     player.Play(source);
     EXPECT_FALSE(source.IsPlaying());
 
-    Codec<SoundPlayer>::Read(player, ParseJson(R"({"m_Clips": ["sounds/ambience/wind.ogg"], "m_PitchRange": [2, 2]})"), {});
+    Codec<SoundPlayer>::Read(player, ParseJson(R"({"m_Clips": ["sounds/ambience/wind.ogg"], "m_PitchRange": [2, 2]})"),
+                             {});
     player.Play(source);
     EXPECT_EQ(source.Pitch(), 2.0f);
 

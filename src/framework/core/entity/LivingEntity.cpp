@@ -1,5 +1,6 @@
 #include "framework/core/entity/LivingEntity.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/data/Type.h"
 #include "engine/scene/SceneObject.h"
@@ -9,6 +10,7 @@ namespace hg {
 
 void LivingEntity::Describe(Type<LivingEntity>& type) {
     type.Field("m_AudioSource", &LivingEntity::m_AudioSource);
+    type.Field("m_Animator", &LivingEntity::m_Animator);
     type.State("Health", &LivingEntity::Health);
     type.State("Radiation", &LivingEntity::Radiation);
     type.State("IsGrounded", &LivingEntity::IsGrounded);

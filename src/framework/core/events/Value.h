@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/base/Event.h"
-#include "engine/data/Data.h"
 #include "engine/data/Context.h"
+#include "engine/data/Data.h"
 
 #include <cmath>
 

@@ -91,7 +91,9 @@ void Spring::Apply() const {
     switch (m_Type) {
     case Type::DontUpdate: break;
     case Type::OverrideLocalPosition: m_Transform->SetLocalPosition(m_LerpedPosition); break;
-    case Type::AddToLocalPosition: m_Transform->SetLocalPosition(m_Transform->LocalPosition() + m_LerpedPosition); break;
+    case Type::AddToLocalPosition:
+        m_Transform->SetLocalPosition(m_Transform->LocalPosition() + m_LerpedPosition);
+        break;
     case Type::OverrideLocalRotation: m_Transform->SetLocalEulerAngles(m_LerpedPosition); break;
     case Type::AddToLocalRotation:
         m_Transform->SetLocalEulerAngles(m_Transform->LocalEulerAngles() + m_LerpedPosition);

@@ -19,7 +19,13 @@ struct SpringForce {
 /// Its owner calls `FixedStep` every physics step and `FrameStep` every frame.
 class Spring {
 public:
-    enum class Type { DontUpdate, OverrideLocalPosition, AddToLocalPosition, OverrideLocalRotation, AddToLocalRotation };
+    enum class Type {
+        DontUpdate,
+        OverrideLocalPosition,
+        AddToLocalPosition,
+        OverrideLocalRotation,
+        AddToLocalRotation
+    };
 
     /// Both are shares for each physics step, and make sense within 0..1.
     struct Data {

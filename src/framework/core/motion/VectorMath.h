@@ -4,7 +4,6 @@
 
 namespace hg {
 
-
 namespace Vector3Utils {
 
 // These three only rotate: they neither move nor scale.

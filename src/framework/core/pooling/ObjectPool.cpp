@@ -17,8 +17,12 @@ constexpr float SecondsBetweenShrinks = 0.5f;
 
 ObjectPool::ObjectPool(std::string id, const Ref<SceneObject>& original, int minSize, int maxSize, bool autoShrink,
                        float autoReleaseDelay, Transform& parent)
-    : m_Parent(parent), m_Id(std::move(id)), m_MinSize(std::max(minSize, 0)), m_MaxSize(std::max(maxSize, m_MinSize)),
-      m_AutoShrink(autoShrink), m_AutoReleaseDelay(autoReleaseDelay) {
+    : m_Parent(parent),
+      m_Id(std::move(id)),
+      m_MinSize(std::max(minSize, 0)),
+      m_MaxSize(std::max(maxSize, m_MinSize)),
+      m_AutoShrink(autoShrink),
+      m_AutoReleaseDelay(autoReleaseDelay) {
     if (!original) {
         Log::Error("You want to create an object pool for an object that is null!!");
         return;
@@ -114,7 +118,8 @@ Ref<PoolableObject> ObjectPool::TakeCopy() {
 void ObjectPool::ForgetDestroyed() {
     // A copy that was put under another object is destroyed with it.
     const auto isGone = [](const Ref<PoolableObject>& object) { return !object; };
-    m_CurrentSize -= static_cast<int>(std::erase_if(m_InUseObjects, isGone) + std::erase_if(m_AvailableObjects, isGone));
+    m_CurrentSize -=
+        static_cast<int>(std::erase_if(m_InUseObjects, isGone) + std::erase_if(m_AvailableObjects, isGone));
 }
 
 }  // namespace hg

@@ -1,0 +1,9 @@
+#include "shell/ShellComponents.h"
+
+namespace hg {
+
+void RegisterShellComponents() {
+    RegisterGameCoreComponents();
+}
+
+}  // namespace hg

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace hg {
+
+/// Makes this floor's component types known to data.
+void RegisterShellComponents();
+
+// Each folder lists its own.
+void RegisterGameCoreComponents();
+
+}  // namespace hg

@@ -1,0 +1,7 @@
+#include "world/WorldComponents.h"
+
+namespace hg {
+
+void RegisterWorldComponents() {}
+
+}  // namespace hg

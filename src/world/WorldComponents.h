@@ -1,0 +1,10 @@
+#pragma once
+
+namespace hg {
+
+/// Makes this floor's component types known to data.
+void RegisterWorldComponents();
+
+// Each folder lists its own.
+
+}  // namespace hg
