@@ -1,9 +1,12 @@
 #include "engine/scene/ComponentType.h"
 #include "framework/FrameworkComponents.h"
+#include "framework/core/behaviours/LightEffect.h"
 #include "framework/core/behaviours/SceneActions.h"
+#include "framework/core/behaviours/Zv_DragObject.h"
 #include "framework/core/entity/Hitbox.h"
 #include "framework/core/entity/Player.h"
 #include "framework/core/entity/PlayerSpawnPoints.h"
+#include "framework/core/game/GameManager.h"
 #include "framework/core/game/WorldManager.h"
 #include "framework/core/pooling/PoolingManager.h"
 #include "framework/core/sound/AudioUtils.h"
@@ -12,11 +15,11 @@ namespace hg {
 
 void RegisterCoreComponents() {
     using ComponentTypes::Register;
-    Register<ApplicationUtils, DisableAtStart>();
+    Register<ApplicationUtils, DisableAtStart, LightEffect, Zv_DragObject>();
 
     Register<Hitbox, LivingEntity, Player, PlayerSpawnPoints>();
 
-    Register<WorldManager>();
+    Register<GameManager, WorldManager>();
 
     Register<PoolableObject, PoolingManager>();
 
