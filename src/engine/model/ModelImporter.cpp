@@ -68,7 +68,7 @@ private:
         Data object;
         object.Set("name", GltfFile::NameAt(m_model.nodes, index));
         WritePose(node, object);
-        if (node.mesh >= 0 && node.name != DistantForm && !node.name.starts_with(CollisionPrefix))
+        if (node.mesh >= 0 && node.name != DistantForm)
             object.Set("components", Components(node));
         if (!node.children.empty())
             object.Set("children", Objects(node.children, depth + 1));
@@ -78,6 +78,9 @@ private:
     Data Components(const tinygltf::Node& node) const {
         Data fields;
         fields.Set("Mesh", m_file.AssetPath(m_model.meshes, node.mesh));
+        if (node.name.starts_with(CollisionPrefix))
+            return Data::Record{{"MeshCollider", fields}};
+
         fields.Set("Materials", Materials(GltfFile::At(m_model.meshes, node.mesh)));
         if (node.skin < 0)
             return Data::Record{{"MeshRenderer", fields}};

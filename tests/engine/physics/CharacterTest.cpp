@@ -183,6 +183,13 @@ TEST_P(CharacterTest, ComesOutOfTheGroundThatItWasTeleportedInto) {
     EXPECT_EQ(Physics::CastRay({{50, 1, 0}}, 99.0f)->Collider.Get(), &Body());
 }
 
+TEST_P(CharacterTest, IsStoppedByTheCollisionMeshOfAModel) {
+    Start({Floor(), R"({"name": "Rock", "template": "models/rocks/crag.glb", "position": [0, 0, 10]})"});
+    EXPECT_TRUE(Physics::CastLine({0, 0.5f, 1}, {0, 0.5f, 10})) << "its faces point outward";
+    Walk({0, 0, 4}, 2.5f);
+    EXPECT_GT(Distance(Feet(), {0, 0, 10}), 0.5f);
+}
+
 TEST_P(CharacterTest, KeepsItsPaceAndItsFootingOnHills) {
     Start({Hills()}, {32, 5, 32});
     const TerrainData& terrain = *At<TerrainCollider>("Hills").GetData();
