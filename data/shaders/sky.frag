@@ -17,7 +17,7 @@ void main() {
     vec4 cloud = texture(uMainTexture, overhead * 0.22 + uEye.w * vec2(0.005, 0.0025));
 
     // The gaps are lit by what lights the ground, so that lightning shows in the sky.
-    vec3 gap = haze * 1.3 + uAmbientLight.rgb * 0.35;
+    vec3 gap = haze * 1.35 + uAmbientLight.rgb * 0.25;
     vec3 clouded = mix(gap, haze * (0.15 + cloud.r * 0.85), saturate(cloud.a + uWeather.z - 0.5));
     float clearness = smoothstep(0.14, 0.7, direction.y) * uFogColor.a;
     oColor = vec4(addGlow(mix(haze, clouded, clearness), Sight(direction, FarAway)), 1.0);

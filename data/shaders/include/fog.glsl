@@ -4,10 +4,10 @@
 
 // The colour of endless fog in a direction: darker overhead, and paler toward the moon.
 vec3 hazeColor(vec3 direction) {
-    float height = max(direction.y, 0.0);
+    float height = max(direction.y - 0.08, 0.0);
     float moonward = max(dot(direction, uMoonDirection.xyz), 0.0);
     moonward *= moonward;
-    vec3 shade = vec3(-0.62, -0.58, -0.48) * height + moonward * moonward * min(uMoonLight.rgb * 3.0, 0.45);
+    vec3 shade = vec3(-0.6, -0.58, -0.54) * height + moonward * moonward * min(uMoonLight.rgb * 3.0, 0.45);
     return uFogColor.rgb * (1.0 + shade * uFogColor.a);
 }
 
@@ -15,7 +15,7 @@ vec3 hazeColor(vec3 direction) {
 float fogAmount(Sight sight) {
     float lowness = saturate(0.6 - sight.direction.y * sight.distance * 0.2);
     float depth = saturate((sight.distance - uFogShape.x) * uFogShape.y);
-    return depth + depth * (1.0 - depth) * min(0.25 + lowness * uFogShape.z * 1.5, 1.0);
+    return depth + depth * (1.0 - depth) * min(lowness * uFogShape.z * 1.5 + depth * 0.7 - 0.35, 1.0);
 }
 
 // The light of the lamps that the fog scatters toward the eye.

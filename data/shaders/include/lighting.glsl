@@ -61,7 +61,7 @@ void addLamps(inout Shading shading, Surface surface, vec3 toEye) {
 
         float depth = squared * place.w;
         float reach = saturate(1.0 - depth) * saturate(dot(cone.xyz, toLight) + cone.w);
-        float strength = 2.0 * reach * reach / (1.0 + 10.0 * depth);
+        float strength = 1.6 * reach * reach / (1.0 + 20.0 * depth);
 #ifdef SHADOW
         if (index == 0)
             strength *= shadowAt(surface.position + surface.normal * 0.02);
@@ -87,6 +87,9 @@ vec3 shade(Surface dry, Sight sight) {
 
     Shading shading = Shading(ambient * (1.05 + 0.55 * surface.normal.y), vec3(0.0));
     addLight(shading, surface, toEye, uMoonDirection.xyz, uMoonLight.rgb * (1.0 - _ProbesOn));
+
+    // The moon is behind clouds: at full strength its highlight would lie on wet ground like milk.
+    shading.specular *= 0.3;
     addLamps(shading, surface, toEye);
 
 #if defined(MATTE) || defined(CUTOUT)
@@ -96,7 +99,7 @@ vec3 shade(Surface dry, Sight sight) {
     float glance = 1.0 - saturate(dot(surface.normal, toEye));
     float gloss = 1.0 - surface.roughness;
     glance *= glance;
-    vec3 sheen = ambient * (glance * glance * gloss * gloss * 0.35);
+    vec3 sheen = ambient * (glance * glance * gloss * gloss * 0.2);
 
     vec3 mirrored = mix(vec3(0.04), surface.albedo, surface.metallic);
     return surface.albedo * shading.diffuse * (1.0 - surface.metallic * 0.5) + mirrored * shading.specular + sheen;
@@ -106,7 +109,7 @@ vec3 shade(Surface dry, Sight sight) {
 // A filmic curve with the screen's gamma folded in: a soft toe, and a long shoulder that keeps lamps from clipping.
 vec3 toScreen(vec3 light) {
     vec3 x = max(light * uWeather.x, 0.0);
-    return x * (6.2 * x + 0.5) / (x * (6.2 * x + 1.7) + 0.045);
+    return x * (6.2 * x + 0.5) / (x * (6.2 * x + 1.7) + 0.06);
 }
 
 // Tilts a normal by a texel of a normal map. The frame comes from how position and uv change across the screen, so

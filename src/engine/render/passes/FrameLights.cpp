@@ -22,7 +22,7 @@ constexpr float ConeCore = 0.3f;
 constexpr float GlowHalfIntensity = 1.5f;
 
 /// Lamp weight falls with distance as in the shader.
-constexpr float FalloffSteepness = 10.0f;
+constexpr float FalloffSteepness = 20.0f;
 
 Vector3 RadianceOf(const Light& light) {
     const Color linear = ToLinear(light.Color);
@@ -41,7 +41,7 @@ float WeightOf(const Lamp& lamp, const Bounds& bounds) {
     const float depth = LengthSquared(bounds.ClosestPoint(lamp.Position) - lamp.Position) / (lamp.Range * lamp.Range);
     if (depth >= 1.0f || (lamp.HalfAngle > 0.0f && !ConeTouches(lamp, bounds)))
         return 0.0f;
-    if (lamp.HasShadow)
+    if (lamp.IsTorch)
         return std::numeric_limits<float>::max();
     return Length(lamp.Radiance) * (1.0f - depth) / (1.0f + FalloffSteepness * depth);
 }
@@ -57,7 +57,6 @@ void Append(LampSet& set, const Lamp& lamp) {
     set.Vectors[first] = Vector4(lamp.Position, 1.0f / (lamp.Range * lamp.Range));
     set.Vectors[first + 1] = Vector4(lamp.Radiance, 0.0f);
     set.Vectors[first + 2] = cone;
-    set.HasShadow = set.HasShadow || lamp.HasShadow;
 }
 
 }  // namespace
@@ -82,7 +81,7 @@ void FrameLights::Gather(const View& view, const QualityLevel& quality) {
         }
     }
     KeepNearestGlows(Atmosphere::Current().HasFog ? quality.Glows : 0);
-    ChooseShadow(quality.ShadowSize > 0);
+    ChooseTorch(quality.ShadowSize > 0);
 }
 
 LampSet FrameLights::LampsFor(const Bounds& bounds) const {
@@ -106,6 +105,7 @@ LampSet FrameLights::LampsFor(const Bounds& bounds) const {
         if (slot.Source)
             Append(set, *slot.Source);
     }
+    set.HasShadow = m_shadowView && set.Count > 0 && brightest.front().Source->IsTorch;
     return set;
 }
 
@@ -133,7 +133,7 @@ void FrameLights::AddLamp(const Light& light, const View& view) {
         .Radiance = RadianceOf(light),
         .Direction = transform.Forward(),
         .HalfAngle = isSpot ? ToRadians(Clamp(light.SpotAngle, MinSpotAngle, MaxSpotAngle)) * 0.5f : 0.0f,
-        .HasShadow = isSpot && light.CastsShadow,
+        .WantsShadow = isSpot && light.CastsShadow,
     });
 }
 
@@ -157,18 +157,19 @@ void FrameLights::KeepNearestGlows(int count) {
     m_glows.resize(std::min(m_glows.size(), static_cast<std::size_t>(count)));
 }
 
-void FrameLights::ChooseShadow(bool isAllowed) {
+void FrameLights::ChooseTorch(bool hasShadow) {
     Lamp* nearest = nullptr;
     for (Lamp& lamp : m_lamps) {
-        const bool isCandidate = std::exchange(lamp.HasShadow, false) && isAllowed;
-        if (isCandidate && (!nearest || Distance(lamp.Position, m_eye) < Distance(nearest->Position, m_eye)))
+        if (lamp.WantsShadow && (!nearest || Distance(lamp.Position, m_eye) < Distance(nearest->Position, m_eye)))
             nearest = &lamp;
     }
 
     m_shadowView.reset();
     if (!nearest)
         return;
-    nearest->HasShadow = true;
+    nearest->IsTorch = true;
+    if (!hasShadow)
+        return;
     const View::Lens lens{Vector2(std::tan(nearest->HalfAngle)), ShadowNear, nearest->Range};
     m_shadowView.emplace(nearest->Position, LookRotation(nearest->Direction), lens).IsForShadow = true;
 }

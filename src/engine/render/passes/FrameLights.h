@@ -18,7 +18,8 @@ struct Lamp {
     Vector3 Radiance;  ///< Linear.
     Vector3 Direction;
     float HalfAngle = 0.0f;  ///< Radians; 0 for a point light.
-    bool HasShadow = false;
+    bool WantsShadow = false;
+    bool IsTorch = false;  ///< The nearest that wants one. It comes first in every draw that it reaches.
 };
 
 /// A ball of lit fog.
@@ -59,7 +60,7 @@ private:
     void AddLamp(const Light& light, const View& view);
     void AddGlow(const Light& light, const View& view);
     void KeepNearestGlows(int count);
-    void ChooseShadow(bool isAllowed);
+    void ChooseTorch(bool hasShadow);
 
     Vector3 m_eye;
     Vector3 m_moonDirection;

@@ -63,7 +63,8 @@ void BindTextures(const Material& material, const ShaderFeatures& features) {
 }
 
 void SetValues(const gl::Program& program, const Material& material) {
-    program.Set("uColor", ToLinear(material.Color));
+    // Squared like a texel, so that an unlit surface comes out as exactly its colour.
+    program.Set("uColor", material.Color * material.Color.WithAlpha(1.0f));
     program.Set("uEmission", ToLinear(material.Emission) * material.EmissionStrength);
     program.Set("uFinish", Vector3(material.Roughness, material.Metallic, material.Cutoff));
     program.Set("uTiling", material.Tiling);
