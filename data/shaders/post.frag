@@ -22,13 +22,16 @@ float blurAt(vec2 uv) {
     return clamp((metres - uBlurDistances.x) / max(uBlurDistances.y - uBlurDistances.x, 1e-3), 0.0, 1.0);
 }
 
-// A tap counts only as far as it is blurred itself, so that what is sharp does not bleed into the background.
+// A tap lands on one whole pixel and counts only as far as that is blurred itself, so that what is sharp does not
+// bleed into the background.
 vec3 picture(vec2 uv) {
+    vec2 size = vec2(textureSize(uPicture, 0));
     vec2 radius = uBlurRadius * blurAt(uv);
     vec4 sum = vec4(texture(uPicture, uv).rgb, 1.0);
     for (int tap = 0; tap < Taps; ++tap) {
         float angle = float(tap) * GoldenAngle;
         vec2 place = uv + vec2(cos(angle), sin(angle)) * sqrt((float(tap) + 1.0) / float(Taps)) * radius;
+        place = (floor(place * size) + 0.5) / size;
         sum += vec4(texture(uPicture, place).rgb, 1.0) * blurAt(place);
     }
     return sum.rgb / sum.a;

@@ -27,8 +27,9 @@ void main() {
 
     float glance = 1.0 - saturate(dot(normal, -sight.direction));
     float mirroring = 0.12 + 0.88 * glance * glance * glance;
-    Sight mirrored = Sight(reflect(sight.direction, normal), 0.0);
     vec3 seen = toScreen(light);
-    seen = max(mix(seen, hazeColor(mirrored.direction), mirroring), seen * seen);
+
+    // The glints of lamps shine through what is mirrored.
+    seen = max(mix(seen, hazeColor(reflect(sight.direction, normal)), mirroring), seen * seen);
     oColor = throughAir(seen, mix(vTint.a, 1.0, mirroring), sight);
 }

@@ -34,8 +34,19 @@ const Data& Resources::Document(std::string_view path) {
         return found->second;
 
     const Importer import = Instance().ImporterFor(path);
-    Data document = InFile(path, [&] { return import ? import(std::string(path)) : DataFiles::ReadJson(path); });
-    return documents.emplace(path, std::move(document)).first->second;
+    try {
+        Data document = InFile(path, [&] { return import ? import(std::string(path)) : DataFiles::ReadJson(path); });
+        return documents.emplace(path, std::move(document)).first->second;
+    } catch (...) {
+        Instance().DropAssetsInside(path);
+        throw;
+    }
+}
+
+void Resources::DropAssetsInside(std::string_view file) {
+    const std::string prefix = std::string(file) + '#';
+    for (auto& [type, assets] : m_assetsByType)
+        std::erase_if(assets, [&](const auto& entry) { return entry.first.starts_with(prefix); });
 }
 
 void Resources::ReadFields(Asset& asset, const TypeInfo& type, void* object) {

@@ -90,6 +90,10 @@ private:
 
     Asset& Obtain(std::string_view type, std::string_view path, Reader read);
     Asset& Keep(std::string_view type, std::string_view path, std::unique_ptr<Asset> asset);
+
+    /// Takes back what an importer registered before it gave up on a file.
+    void DropAssetsInside(std::string_view file);
+
     Asset* Loaded(std::string_view type, std::string_view path);
     Asset* FirstLoaded(std::string_view type);
     Importer ImporterFor(std::string_view path) const;
