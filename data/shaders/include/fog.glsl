@@ -36,6 +36,7 @@ vec3 lampGlow(Sight sight) {
     return glow;
 }
 
+#ifndef VERTEX_STAGE
 // Less than one step of an 8-bit screen, which breaks up the bands in dark gradients.
 float dither() {
     return (fract(dot(gl_FragCoord.xy, vec2(0.7548777, 0.5698403))) - 0.5) / 255.0;
@@ -58,3 +59,4 @@ vec4 throughAir(vec3 seen, float alpha, Sight sight) {
 #endif
 #endif
 }
+#endif

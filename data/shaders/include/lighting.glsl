@@ -112,6 +112,7 @@ vec3 toScreen(vec3 light) {
     return x * (6.2 * x + 0.5) / (x * (6.2 * x + 1.7) + 0.06);
 }
 
+#ifndef VERTEX_STAGE
 // Tilts a normal by a texel of a normal map. The frame comes from how position and uv change across the screen, so
 // meshes need no tangents.
 vec3 bumped(vec3 normal, vec3 texel, vec3 position, vec2 uv) {
@@ -128,3 +129,4 @@ vec3 bumped(vec3 normal, vec3 texel, vec3 position, vec2 uv) {
     vec3 tilt = texel * 2.0 - 1.0;
     return normalize((alongU * tilt.x - alongV * tilt.y) * scale + normal * max(tilt.z, 0.05));
 }
+#endif

@@ -40,6 +40,7 @@ void QualityLevel::Describe(Type<QualityLevel>& type) {
     type.Field("ShadowSize", &QualityLevel::ShadowSize);
     type.Field("DetailDistance", &QualityLevel::DetailDistance);
     type.Field("HasNormalMaps", &QualityLevel::HasNormalMaps);
+    type.Field("LightsLeavesByPixel", &QualityLevel::LightsLeavesByPixel);
     type.Field("BlendsMipLevels", &QualityLevel::BlendsMipLevels);
     type.Field("HasFilmLook", &QualityLevel::HasFilmLook);
 }

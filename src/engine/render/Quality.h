@@ -23,6 +23,7 @@ struct QualityLevel {
     int ShadowSize = 0;           ///< Pixels across the torch's shadow map; 0 for no shadow.
     float DetailDistance = 1.0f;  ///< Scales the distances at which small things are no longer drawn.
     bool HasNormalMaps = true;
+    bool LightsLeavesByPixel = true;  ///< Otherwise cut-outs with no shader of their own are lit at their vertices.
     bool BlendsMipLevels = true;
     bool HasFilmLook = true;  ///< Vignette and grain, which cost a pass over the whole picture.
 };

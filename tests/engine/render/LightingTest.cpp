@@ -90,6 +90,20 @@ TEST_F(LightingTest, ANormalMapTiltsTheSurfaceRightForRedAndUpForGreen) {
     }
 }
 
+TEST_F(LightingTest, LeavesLookAlikeWhetherLitByVertexOrByPixel) {
+    Atmosphere::Current().HasFog = true;
+    Atmosphere::Current().FogColor = {0.0f, 0.0f, 0.9f};
+    Add<Light>({1, 0, 1}).Color = {1.0f, 0.3f, 0.0f};
+    AddBoard({0, 0, 4}, 0.5f, R"("Alpha": "Cutout")");
+    Shoot();
+    const Vector3 byPixel = ColorAt(Middle);
+
+    Quality::SetLevel(0);
+    Shoot();
+    EXPECT_GT(byPixel.r, 0.3f);
+    EXPECT_TRUE(Near(ColorAt(Middle), byPixel, 0.02f));
+}
+
 using FogTest = PictureTest;
 
 TEST_F(FogTest, ThickensWithDistanceAndDepthUntilThingsAreTheSkyAndAreNotDrawn) {

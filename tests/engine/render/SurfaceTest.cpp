@@ -80,7 +80,7 @@ TEST_F(SurfaceTest, EveryShaderCompilesWithEveryFeatureAtEveryLevel) {
     const Ref<Material> rich = Find::First<Renderer>()->GetMaterial();
     const Ref<Material> bare = AddBoard(Ahead, 1).GetMaterial();
 
-    for (const std::string_view name : {"lit", "matte", "unlit", "additive", "water"}) {
+    for (const std::string_view name : {"lit", "matte", "leaves", "unlit", "additive", "water"}) {
         rich->Shader = bare->Shader = Resources::Load<Shader>(fmt::format("shaders/{}.json", name));
         for (const int level : {0, 3}) {
             Quality::SetLevel(level);

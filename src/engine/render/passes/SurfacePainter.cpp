@@ -84,6 +84,7 @@ void BindToMaterialUnits(GLuint sampler) {
 SurfacePainter::SurfacePainter(const FrameLights& lights)
     : m_lights(lights),
       m_standardShader(Resources::Load<Shader>("shaders/lit.json")),
+      m_leafShader(Resources::Load<Shader>("shaders/leaves.json")),
       m_skyShader(Resources::Load<Shader>("shaders/sky.json")),
       m_clouds(Resources::Load<Texture>("textures/effects/clouds.png")) {}
 
@@ -177,7 +178,11 @@ void SurfacePainter::Paint(const DrawItem& item) {
 }
 
 const Shader& SurfacePainter::ShaderOf(const Material& material) const {
-    return material.Shader ? *material.Shader : *m_standardShader;
+    if (material.Shader)
+        return *material.Shader;
+    const bool isLeaves =
+        material.Alpha == AlphaMode::Cutout && material.Emission == Colors::Black && material.GetFloat(Burn) <= 0.0f;
+    return isLeaves && !Quality::Current().LightsLeavesByPixel ? *m_leafShader : *m_standardShader;
 }
 
 }  // namespace hg

@@ -32,6 +32,7 @@ private:
 
     const FrameLights& m_lights;
     Ref<Shader> m_standardShader;
+    Ref<Shader> m_leafShader;
     Ref<Shader> m_skyShader;
     Ref<Texture> m_clouds;
     gl::Buffer m_viewBlock{GL_UNIFORM_BUFFER, GL_STREAM_DRAW};
