@@ -4,6 +4,7 @@
 #include "app/LaunchSwitches.h"
 #include "engine/host/Application.h"
 #include "engine/storage/UserFolder.h"
+#include "shell/saves/DataHandler.h"
 
 #include <random>
 
@@ -27,8 +28,7 @@ Game::Game(const LaunchOptions& options, AudioOutput sound) : Engine(EngineOptio
     Screen::SetSize(options.Window.Width, options.Window.Height);
     if (options.Touch)
         SwitchOnInEveryScene("Player", "MobileController");
-    if (options.Saving)
-        SwitchOnInEveryScene("DataHandler", "EnabledSaving");
+    DataHandler::EnabledSaving = options.Saving;
 }
 
 }  // namespace hg

@@ -3,6 +3,7 @@
 #include "engine/host/Engine.h"
 #include "framework/FrameworkComponents.h"
 #include "shell/ShellComponents.h"
+#include "world/SaveOrder.h"
 #include "world/WorldComponents.h"
 
 namespace hg {
@@ -12,6 +13,7 @@ void RegisterGameComponents() {
     RegisterFrameworkComponents();
     RegisterShellComponents();
     RegisterWorldComponents();
+    RegisterSaveOrder();
 }
 
 }  // namespace hg

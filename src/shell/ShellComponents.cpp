@@ -4,6 +4,8 @@ namespace hg {
 
 void RegisterShellComponents() {
     RegisterGameCoreComponents();
+    RegisterLocalizationComponents();
+    RegisterSaveComponents();
 }
 
 }  // namespace hg

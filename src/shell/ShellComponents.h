@@ -7,5 +7,7 @@ void RegisterShellComponents();
 
 // Each folder lists its own.
 void RegisterGameCoreComponents();
+void RegisterLocalizationComponents();
+void RegisterSaveComponents();
 
 }  // namespace hg
