@@ -50,18 +50,26 @@ float shadowAt(vec3 position) {
 }
 #endif
 
+#if LAMPS > 0
+// How much of a lamp's light reaches a point.
+float lampStrength(int index, vec3 position, out vec3 toLight) {
+    vec4 place = uLamps[index * 3];
+    vec4 cone = uLamps[index * 3 + 2];
+    vec3 offset = place.xyz - position;
+    float squared = max(dot(offset, offset), 1e-6);
+    toLight = offset * inversesqrt(squared);
+
+    float depth = squared * place.w;
+    float reach = saturate(1.0 - depth) * saturate(dot(cone.xyz, toLight) + cone.w);
+    return 1.6 * reach * reach / (1.0 + 20.0 * depth);
+}
+#endif
+
 void addLamps(inout Shading shading, Surface surface, vec3 toEye) {
 #if LAMPS > 0
     for (int index = 0; index < LAMPS; ++index) {
-        vec4 place = uLamps[index * 3];
-        vec4 cone = uLamps[index * 3 + 2];
-        vec3 offset = place.xyz - surface.position;
-        float squared = max(dot(offset, offset), 1e-6);
-        vec3 toLight = offset * inversesqrt(squared);
-
-        float depth = squared * place.w;
-        float reach = saturate(1.0 - depth) * saturate(dot(cone.xyz, toLight) + cone.w);
-        float strength = 1.6 * reach * reach / (1.0 + 20.0 * depth);
+        vec3 toLight;
+        float strength = lampStrength(index, surface.position, toLight);
 #ifdef SHADOW
         if (index == 0)
             strength *= shadowAt(surface.position + surface.normal * 0.02);

@@ -15,6 +15,7 @@
 #include "engine/input/Input.h"
 #include "engine/model/ModelImporter.h"
 #include "engine/navigation/Navigation.h"
+#include "engine/particles/Effects.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Quality.h"
@@ -29,6 +30,7 @@
 #include "engine/storage/Preferences.h"
 #include "engine/storage/SaveStore.h"
 #include "engine/storage/UserFolder.h"
+#include "engine/terrain/TerrainComponents.h"
 #include "engine/time/Scheduler.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Canvases.h"
@@ -68,6 +70,7 @@ struct Engine::Services {
     hg::RenderScene RenderScene;
     hg::Physics Physics;
     hg::Navigation Navigation;
+    hg::Effects Effects;
 
     hg::Scheduler Scheduler;
     hg::LifeCycle LifeCycle;
@@ -100,6 +103,8 @@ void Engine::RegisterComponents() {
     RegisterRenderComponents();
     RegisterPhysicsComponents();
     RegisterNavigationComponents();
+    RegisterParticleComponents();
+    RegisterTerrainComponents();
 }
 
 void Engine::RunFrame(float realSeconds) {
@@ -124,6 +129,7 @@ void Engine::RunFrame(float realSeconds) {
     services.Animation.Update();
 
     services.LifeCycle.RunLateFrame();
+    services.Effects.Update();
     Canvases::Arrange();
     services.Audio.Mix();
 

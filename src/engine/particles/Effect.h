@@ -6,6 +6,7 @@ namespace hg {
 
 class Sprites;
 class Texture;
+class View;
 
 /// The base of what is made of blended sprites. An effect sleeps until it has something to show, and while it sleeps
 /// neither the frame nor the renderer knows of it.
@@ -17,7 +18,7 @@ public:
 
     bool IsAwake() const { return m_isAwake; }
 
-    Bounds WorldBounds() final;
+    Bounds WorldBounds() final { return m_bounds; }
     void Submit(DrawQueue& queue) final;
     void Draw(const gl::Program& program, int piece) final;
 
@@ -39,8 +40,12 @@ protected:
 private:
     friend class Effects;
 
+    /// Takes its own bounds afresh, and leaves any chain.
+    void StandAlone();
+
     /// Whether `other` looks the same and is so near that one draw call may serve both.
     bool CanCarry(const Effect& other) const;
+    void Carry(Effect& other);
 
     Ref<Texture> m_texture;
     bool m_isAdditive = false;  ///< It shines by itself, where others are lit by the scene.
@@ -50,6 +55,7 @@ private:
     Ref<Effect> m_nextCarried;
     bool m_isCarried = false;
     Bounds m_bounds;
+    const View* m_view = nullptr;  ///< Of the queue that it was last submitted to.
 };
 
 }  // namespace hg

@@ -67,6 +67,8 @@ private:
     void Move(Particle& particle, float seconds, Vector3 gravity) const;
     Vector3 Gravity() const;
     Particle InWorld(Particle particle) const;
+    Particle AsShown(const Particle& particle) const;
+    float HalfLength(const Particle& shown) const;
     Color ColorAt(float life) const;
 
     bool m_playsOnEnable = true;

@@ -4,6 +4,7 @@
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/RagdollJoint.h"
 #include "engine/physics/TerrainCollider.h"
+#include "engine/physics/TrunkCollider.h"
 #include "engine/physics/world/PhysicsWorld.h"
 #include "engine/scene/ComponentType.h"
 #include "engine/time/Time.h"
@@ -104,7 +105,7 @@ void Physics::Interpolate() {
 }
 
 void RegisterPhysicsComponents() {
-    ComponentTypes::Register<BoxCollider, SphereCollider, CapsuleCollider, MeshCollider, TerrainCollider,
+    ComponentTypes::Register<BoxCollider, SphereCollider, CapsuleCollider, MeshCollider, TerrainCollider, TrunkCollider,
                              CharacterController, RigidBody, RagdollJoint>();
 }
 

@@ -39,6 +39,7 @@ void QualityLevel::Describe(Type<QualityLevel>& type) {
     type.Field("Glows", &QualityLevel::Glows);
     type.Field("ShadowSize", &QualityLevel::ShadowSize);
     type.Field("DetailDistance", &QualityLevel::DetailDistance);
+    type.Field("PlantDensity", &QualityLevel::PlantDensity);
     type.Field("HasNormalMaps", &QualityLevel::HasNormalMaps);
     type.Field("LightsLeavesByPixel", &QualityLevel::LightsLeavesByPixel);
     type.Field("BlendsMipLevels", &QualityLevel::BlendsMipLevels);

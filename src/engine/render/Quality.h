@@ -22,6 +22,7 @@ struct QualityLevel {
     int Glows = 4;                ///< How many lamps may glow in the fog at once. The nearest ones win.
     int ShadowSize = 0;           ///< Pixels across the torch's shadow map; 0 for no shadow.
     float DetailDistance = 1.0f;  ///< Scales the distances at which small things are no longer drawn.
+    float PlantDensity = 1.0f;    ///< The share of the small plants that is drawn.
     bool HasNormalMaps = true;
     bool LightsLeavesByPixel = true;  ///< Otherwise cut-outs with no shader of their own are lit at their vertices.
     bool BlendsMipLevels = true;

@@ -1,13 +1,10 @@
 #pragma once
 
 #include "engine/render/Drawable.h"
+#include "engine/render/outdoors/Painter.h"
 #include "engine/terrain/TerrainData.h"
 
-#include <memory>
-
 namespace hg {
-
-class TerrainPainter;
 
 /// Shows a `TerrainData`, with its lowest corner at the object's position. A `TerrainCollider` makes it solid.
 class Terrain final : public Drawable {
@@ -15,7 +12,6 @@ public:
     static void Describe(Type<Terrain>& type);
 
     Terrain();
-    ~Terrain() override;
 
     /// A terrain without data shows nothing.
     Ref<TerrainData> GetData() const { return m_data; }
@@ -26,7 +22,7 @@ public:
 
 private:
     Ref<TerrainData> m_data;
-    std::unique_ptr<TerrainPainter> m_painter;  ///< Made when first drawn.
+    std::unique_ptr<Painter> m_painter;  ///< Made when first drawn.
 };
 
 }  // namespace hg
