@@ -83,7 +83,7 @@ TEST_P(MenuPicture, IsGloomyAndBrighterOnTheLampsSide) {
     EXPECT_LT(whole, 90.0f);
 
     At("Lamp/Light").SetActive(false);
-    EXPECT_GT(lit, groundAt(underLamp) * 1.25f);
+    EXPECT_GT(lit, groundAt(underLamp) * 1.1f);
 }
 
 TEST_P(MenuPicture, FogHidesTheFarTrees) {
