@@ -25,9 +25,12 @@ uniform vec4 uMeanColors[4];
 
 Surface ground(vec2 place, vec4 weights) {
     vec4 brightness = texture(uBrightness, place * uRepeats.x);
-    vec4 shares = sharpened(weights, brightness) * brightness * 2.0;
-    vec3 color = (mat4(uMeanColors[0], uMeanColors[1], uMeanColors[2], uMeanColors[3]) * shares).rgb;
-    return Surface(vPosition, vNormal, color * color, 1.0, 0.0);
+    vec4 shares = sharpened(weights, brightness);
+    vec3 color = (mat4(uMeanColors[0], uMeanColors[1], uMeanColors[2], uMeanColors[3]) * (shares * brightness)).rgb * 2.0;
+
+    // Without normal maps the ground would shine like a sheet, so only its dark hollows are left wet.
+    float roughness = min(dot(uRoughness, shares) * dot(shares, brightness) * 2.5, 1.0);
+    return Surface(vPosition, normalize(vNormal), color * color, roughness, 0.0);
 }
 #else
 uniform sampler2D uColor0, uColor1, uColor2, uColor3;

@@ -17,7 +17,7 @@ constexpr int Width = 960;
 constexpr int Height = 540;
 constexpr int MeasuredFrames = 200;
 
-/// 400 by 400 m with some 7,000 trees and 200,000 small plants.
+/// 400 by 400 m with thousands of trees and 200,000 small plants.
 void WriteWideForest(const Workbench& bench) {
     bench.WriteData("ground.json", R"({"type": "TerrainData", "Size": [400, 12, 400],
         "HeightMap": "terrain/clearing/heights.png", "PaintMap": "terrain/clearing/paint.png"})");

@@ -42,6 +42,11 @@ void Effect::Draw(const gl::Program&, int) {
     effects.m_buffers.Draw(effects.m_sprites.Vertices());
 }
 
+void Effect::OnValidate() {
+    // Made now, so that the shader warm-up knows of it before it first shows.
+    Effects::Instance().MaterialFor(m_texture, m_isAdditive);
+}
+
 void Effect::Wake() {
     if (m_isAwake || !IsRunning())
         return;

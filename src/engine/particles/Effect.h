@@ -23,6 +23,7 @@ public:
     void Draw(const gl::Program& program, int piece) final;
 
 protected:
+    void OnValidate() override;
     void OnEnable() override {}
     void OnDisable() override { Sleep(); }
 

@@ -5,6 +5,7 @@
 #include "engine/particles/Rain.h"
 #include "engine/particles/RainSprites.h"
 #include "engine/particles/Trail.h"
+#include "engine/render/DrawQueue.h"
 #include "engine/scene/ComponentType.h"
 #include "engine/time/Time.h"
 
@@ -14,6 +15,11 @@ namespace hg {
 
 Effects::Effects() = default;
 Effects::~Effects() = default;
+
+void Effects::SubmitSamples(DrawQueue& queue) {
+    for (const std::unique_ptr<Material>& material : Instance().m_materials)
+        queue.Add({.Material = material.get()});
+}
 
 void Effects::Update() {
     // From the back, because an effect that falls asleep takes itself off the list.

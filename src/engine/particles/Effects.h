@@ -11,6 +11,7 @@
 
 namespace hg {
 
+class DrawQueue;
 class Effect;
 class Material;
 class Texture;
@@ -23,6 +24,9 @@ public:
 
     /// A generator unlike any handed out before, and the same in every run.
     static RandomGenerator NewGenerator() { return RandomGenerator(++Instance().m_lastSeed); }
+
+    /// Adds an item without an owner for every look that has been loaded, awake or not, to warm up its shader.
+    static void SubmitSamples(DrawQueue& queue);
 
     void Update();
 

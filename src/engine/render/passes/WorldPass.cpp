@@ -1,6 +1,7 @@
 #include "engine/render/passes/WorldPass.h"
 
 #include "engine/host/Screen.h"
+#include "engine/particles/Effects.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderScene.h"
 #include "engine/scene/Transform.h"
@@ -71,6 +72,7 @@ void WorldPass::WarmUp() {
         return;
     m_queue.Begin(MainViewOf(*camera));
     RenderScene::Instance().CollectAll(m_queue);
+    Effects::SubmitSamples(m_queue);
     m_painter.WarmUp(m_queue.Opaque());
     m_painter.WarmUp(m_queue.Blended());
     m_post.WarmUp();
