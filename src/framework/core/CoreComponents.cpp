@@ -8,8 +8,12 @@
 #include "framework/core/entity/PlayerSpawnPoints.h"
 #include "framework/core/game/GameManager.h"
 #include "framework/core/game/WorldManager.h"
+#include "framework/core/input/PlayerInput_Mobile.h"
+#include "framework/core/input/PlayerInput_PC.h"
 #include "framework/core/pooling/PoolingManager.h"
 #include "framework/core/sound/AudioUtils.h"
+#include "framework/core/surfaces/SurfaceEffect.h"
+#include "framework/core/surfaces/SurfaceManager.h"
 
 namespace hg {
 
@@ -24,6 +28,12 @@ void RegisterCoreComponents() {
     Register<PoolableObject, PoolingManager>();
 
     Register<AudioUtils>();
+
+    Register<PlayerInput_Mobile, PlayerInput_PC>();
+
+    Register<FP_Joystick, Lookpad, Touchpad, UIMobileControlls, Vexmark::UI::Button>();
+
+    Register<SurfaceEffect, SurfaceIdentity, SurfaceManager>();
 }
 
 }  // namespace hg

@@ -2,6 +2,8 @@
 
 #include "engine/data/Type.h"
 #include "engine/scene/SceneObject.h"
+#include "framework/core/input/PlayerInput_Mobile.h"
+#include "framework/core/input/PlayerInput_PC.h"
 
 namespace hg {
 
@@ -25,6 +27,21 @@ void Player::Describe(Type<Player>& type) {
     type.State("Reload", &Player::Reload);
     type.State("Healing", &Player::Healing);
     type.State("AntiradUse", &Player::AntiradUse);
+}
+
+void Player::UpdateInput() {
+    const Ref<PlayerInput> touch = Object().Get<PlayerInput_Mobile>();
+    const Ref<PlayerInput> desktop = Object().Get<PlayerInput_PC>();
+    if (touch)
+        touch->SetEnabled(MobileController);
+    if (desktop)
+        desktop->SetEnabled(!MobileController);
+    CurrentInput = MobileController ? touch : desktop;
+}
+
+void Player::OnCreate() {
+    UpdateInput();
+    Respawn.AddListener({this, &Player::UpdateInput});
 }
 
 Ref<Player> PlayerComponent::GetPlayer() const {

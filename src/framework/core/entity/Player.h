@@ -20,6 +20,9 @@ public:
 
     Ref<FirstPersonCamera> GetCamera() const { return m_Camera; }
 
+    /// Enables the input that `MobileController` asks for, and disables the other.
+    void UpdateInput();
+
     Value<float> MovementSpeedFactor{1.0f};
     Value<float> MoveCycle;  ///< How far the current step has come, 0..1.
     Message<> MoveCycleEnded;
@@ -66,6 +69,8 @@ public:
     Ref<PlayerInput> CurrentInput;
 
 private:
+    void OnCreate() override;
+
     Ref<FirstPersonCamera> m_Camera;
 };
 

@@ -1,0 +1,100 @@
+#include "framework/core/input/PlayerInput.h"
+
+#include "engine/data/Type.h"
+#include "engine/input/Input.h"
+#include "framework/core/input/InputPriority.h"
+
+namespace hg {
+namespace {
+
+constexpr float DebugDamage = 15.0f;
+constexpr float DebugRadiationDrop = 5.0f;
+
+}  // namespace
+
+void PlayerInput::Describe(Type<PlayerInput>& type) {
+    type.Priority(PlayerInputPriority);
+    type.Field("m_DebugKeys", &PlayerInput::m_DebugKeys);
+}
+
+void PlayerInput::OnFrame() {
+    Player& player = *GetPlayer();
+    if (player.Pause.Active() || player.ViewLocked.Get()) {
+        player.MoveInput.Set({});
+        player.LookInput.Set({});
+    } else {
+        ReadControls(player);
+    }
+    player.ScrollValue.Set(GetMouseScrool());
+}
+
+void PlayerInput::ReadControls(Player& player) {
+    player.MoveInput.Set({GetHorizontal(), GetVertical()});
+    player.LookInput.Set(GetLookAxis());
+    player.WantsToInteract.Set(GetInteract());
+    if (GetJump())
+        player.Jump.TryStart();
+    UpdateRun(player);
+    UpdateCrouch(player);
+
+    if (GetChangeFireMode())
+        player.ChangeFireMode.Try();
+    UpdateUse(player);
+    if (GetReloadEquipment())
+        player.Reload.TryStart();
+    UpdateAim(player);
+    if (GetHeal() && !GetAim())
+        player.Healing.TryStart();
+    if (GetChangeArms())
+        player.ChangeArms.Try();
+
+    if (m_DebugKeys)
+        ReadDebugKeys(player);
+    // The start lowers the radiation, and the stop uses up the item.
+    if (GetAntirad() && player.AntiradUse.TryStart())
+        player.AntiradUse.ForceStop();
+}
+
+void PlayerInput::UpdateRun(Player& player) const {
+    const bool isFighting = GetAim() || GetUseEquipment() || IsUseEquipmentHeld();
+    const bool wantsRun = (GetRun() || GetVertical() > 1.0f) && !isFighting;
+    const bool canRun = player.IsGrounded.Get() && player.MoveInput.Get().y > 0.0f && !GetCrouch();
+    if (!wantsRun)
+        player.Run.ForceStop();
+    else if (canRun && !player.Run.Active())
+        player.Run.TryStart();
+}
+
+void PlayerInput::UpdateCrouch(Player& player) const {
+    if (!GetCrouch())
+        return;
+    if (player.Crouch.Active())
+        player.Crouch.TryStop();
+    else
+        player.Crouch.TryStart();
+}
+
+void PlayerInput::UpdateUse(Player& player) {
+    if (Time::Now() > m_NextTimeUseAutomatically)
+        m_EquipmentCanBeUsed = false;
+    if (GetUseEquipment() || m_EquipmentCanBeUsed)
+        player.UseOnce.Try();
+    else if (IsUseEquipmentHeld())
+        player.UseContinuously.Try();
+}
+
+void PlayerInput::UpdateAim(Player& player) const {
+    if (!GetAim())
+        player.Aim.ForceStop();
+    else if (!player.Aim.Active())
+        player.Aim.TryStart();
+}
+
+void PlayerInput::ReadDebugKeys(Player& player) const {
+    if (Input::WasPressed(Key::K))
+        player.ChangeHealth.Try({.Delta = -DebugDamage});
+    if (Input::WasPressed(Key::L))
+        player.ChangeRadiation.Try({.Value = -DebugRadiationDrop});
+}
+
+}  // namespace hg

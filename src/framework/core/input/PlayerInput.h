@@ -1,0 +1,50 @@
+#pragma once
+
+#include "framework/core/entity/Player.h"
+
+namespace hg {
+
+/// Turns what the player does with a device into requests on the player's event objects, once a frame.
+/// `Player::CurrentInput` is the one that is enabled.
+class PlayerInput : public PlayerComponent {
+public:
+    static void Describe(Type<PlayerInput>& type);
+
+    virtual float GetHorizontal() const = 0;
+    virtual float GetVertical() const = 0;
+    virtual Vector2 GetLookAxis() const = 0;
+    virtual float GetMouseScrool() const = 0;
+    virtual bool GetInteract() const = 0;
+    virtual bool GetJump() const = 0;
+    virtual bool GetDrop() const = 0;
+    virtual bool GetRun() const = 0;
+    virtual bool GetCrouch() const = 0;
+    virtual bool GetChangeFireMode() const = 0;
+    virtual bool GetUseEquipment() const = 0;
+    virtual bool GetReloadEquipment() const = 0;
+    virtual bool GetAim() const = 0;
+    virtual bool GetHeal() const = 0;
+    virtual bool GetAntirad() const = 0;
+    virtual bool GetChangeArms() const = 0;
+    virtual bool Map() const = 0;
+    virtual bool Inventory() const = 0;
+
+    /// For a device whose `GetUseEquipment` reports only the press: whether the button is still down.
+    virtual bool IsUseEquipmentHeld() const { return false; }
+
+private:
+    void OnFrame() override;
+
+    void ReadControls(Player& player);
+    void UpdateRun(Player& player) const;
+    void UpdateCrouch(Player& player) const;
+    void UpdateUse(Player& player);
+    void UpdateAim(Player& player) const;
+    void ReadDebugKeys(Player& player) const;
+
+    bool m_DebugKeys = false;                 ///< K hurts the player, and L takes radiation away.
+    bool m_EquipmentCanBeUsed = false;        ///< A tap came too early, and is being tried again.
+    float m_NextTimeUseAutomatically = 0.0f;  ///< The game time at which that tap is forgotten.
+};
+
+}  // namespace hg

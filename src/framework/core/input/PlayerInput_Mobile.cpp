@@ -1,0 +1,36 @@
+#include "framework/core/input/PlayerInput_Mobile.h"
+
+#include "engine/data/Type.h"
+
+namespace hg {
+
+void PlayerInput_Mobile::Describe(Type<PlayerInput_Mobile>& type) {
+    type.Base<PlayerInput>();
+    type.Field("_contorlls", &PlayerInput_Mobile::_contorlls);
+}
+
+Vector2 PlayerInput_Mobile::GetLookAxis() const {
+    if (!_contorlls)
+        return {};
+    const Vexmark::UI::Button& shotButton = *_contorlls->shotButton;
+    const Vector2 look = shotButton.isPressed ? shotButton.MoveInput() : _contorlls->lookpad->LookInput();
+    return IsFinite(look) ? look : Vector2();
+}
+
+bool PlayerInput_Mobile::GetUseEquipment() const {
+    if (!_contorlls || !GetPlayer()->ActiveEquipmentItem.Get())
+        return false;
+    return _contorlls->shotButton->clicked;
+}
+
+void PlayerInput_Mobile::SetVisibleCrosshair(bool visible) {
+    if (_contorlls)
+        _contorlls->aimButton->Object().SetActive(visible);
+}
+
+void PlayerInput_Mobile::OnStart() {
+    if (_contorlls)
+        _contorlls->SetVisible(true);
+}
+
+}  // namespace hg
