@@ -3,6 +3,9 @@
 #include "framework/core/behaviours/LightEffect.h"
 #include "framework/core/behaviours/SceneActions.h"
 #include "framework/core/behaviours/Zv_DragObject.h"
+#include "framework/core/camera/FirstPersonCamera.h"
+#include "framework/core/camera/MouseLook.h"
+#include "framework/core/camera/PostProcessingManager.h"
 #include "framework/core/entity/Hitbox.h"
 #include "framework/core/entity/Player.h"
 #include "framework/core/entity/PlayerSpawnPoints.h"
@@ -10,10 +13,15 @@
 #include "framework/core/game/WorldManager.h"
 #include "framework/core/input/PlayerInput_Mobile.h"
 #include "framework/core/input/PlayerInput_PC.h"
+#include "framework/core/movement/PlayerMovement.h"
+#include "framework/core/movement/RootHeightHandler.h"
 #include "framework/core/pooling/PoolingManager.h"
 #include "framework/core/sound/AudioUtils.h"
 #include "framework/core/surfaces/SurfaceEffect.h"
 #include "framework/core/surfaces/SurfaceManager.h"
+#include "framework/core/vitals/EntityDeathHandler.h"
+#include "framework/core/vitals/PlayerDeath.h"
+#include "framework/core/vitals/PlayerVitals.h"
 
 namespace hg {
 
@@ -22,6 +30,12 @@ void RegisterCoreComponents() {
     Register<ApplicationUtils, DisableAtStart, LightEffect, Zv_DragObject>();
 
     Register<Hitbox, LivingEntity, Player, PlayerSpawnPoints>();
+
+    Register<EntityDeathHandler, EntityVitals, GenericVitals, PlayerDeath, PlayerVitals>();
+
+    Register<PlayerMovement, RootHeightHandler>();
+
+    Register<FirstPersonCamera, MouseLook, PostProcessingManager>();
 
     Register<GameManager, WorldManager>();
 

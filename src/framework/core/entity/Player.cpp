@@ -2,6 +2,7 @@
 
 #include "engine/data/Type.h"
 #include "engine/scene/SceneObject.h"
+#include "framework/core/camera/FirstPersonCamera.h"
 #include "framework/core/input/PlayerInput_Mobile.h"
 #include "framework/core/input/PlayerInput_PC.h"
 
@@ -10,6 +11,7 @@ namespace hg {
 void Player::Describe(Type<Player>& type) {
     type.Base<LivingEntity>();
     type.Field("MobileController", &Player::MobileController);
+    type.Field("m_Camera", &Player::m_Camera);
     type.State("MovementSpeedFactor", &Player::MovementSpeedFactor);
     type.State("MoveCycle", &Player::MoveCycle);
     type.State("ViewLocked", &Player::ViewLocked);
