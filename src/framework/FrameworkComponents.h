@@ -7,5 +7,6 @@ void RegisterFrameworkComponents();
 
 // Each folder lists its own.
 void RegisterCoreComponents();
+void RegisterHudComponents();
 
 }  // namespace hg

@@ -9,6 +9,7 @@
 #include "engine/scene/Scenes.h"
 #include "framework/core/entity/Player.h"
 #include "framework/core/entity/PlayerSpawnPoints.h"
+#include "framework/hud/frame/UIManager.h"
 
 namespace hg {
 
@@ -21,6 +22,7 @@ void GameManager::Describe(Type<GameManager>& type) {
     type.Field("m_CustomCursorTex", &GameManager::m_CustomCursorTex);
     type.Field("m_PreloadedMaterials", &GameManager::PreloadedMaterials);
     type.State("CurrentPlayer", &GameManager::CurrentPlayer);
+    type.State("CurrentInterface", &GameManager::CurrentInterface);
     type.Operation("StartGame", &GameManager::StartGame);
     type.Operation("SetPlayerPosition", &GameManager::SetPlayerPosition);
     type.Operation("Quit", &GameManager::Quit);
@@ -64,6 +66,9 @@ void GameManager::OnStart() {
 
 void GameManager::OnSceneLoaded() {
     CurrentPlayer = Find::First<Player>();
+    CurrentInterface = Find::First<UIManager>();
+    if (CurrentPlayer && CurrentInterface)
+        CurrentInterface->AttachToPlayer(CurrentPlayer);
 }
 
 }  // namespace hg

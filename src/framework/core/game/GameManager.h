@@ -7,6 +7,7 @@ namespace hg {
 class Material;
 class Player;
 class Texture;
+class UIManager;
 
 /// Names a scene in a component's settings.
 class SceneField {
@@ -20,8 +21,8 @@ private:
     std::string m_SceneName;
 };
 
-/// Lives for the whole run. It finds the player of each new scene, and reloads the scene or places the player
-/// for a respawn. The copy that a later scene brings along removes its own object.
+/// Lives for the whole run. It attaches each new scene's display to its player, and reloads the scene or places the
+/// player for a respawn. The copy that a later scene brings along removes its own object.
 class GameManager final : public Singleton<GameManager> {
 public:
     /// For `StartGame`.
@@ -36,8 +37,9 @@ public:
     void SetPlayerPosition() const;
     void Quit() const;
 
-    /// Empty in a scene without one.
+    /// Each is empty in a scene without one.
     Ref<Player> CurrentPlayer;
+    Ref<UIManager> CurrentInterface;
 
     /// Loaded with the manager, so that they are ready before they are first needed.
     std::vector<Ref<Material>> PreloadedMaterials;
