@@ -56,7 +56,7 @@ RainCover::Place RainCover::PlaceOf(Vector3 point) {
 }
 
 std::size_t RainCover::IndexOf(Place place) {
-    return static_cast<std::size_t>(Wrap(place.Z) * CellsAcross + Wrap(place.X));
+    return static_cast<std::size_t>(Wrap(place.Z)) * CellsAcross + Wrap(place.X);
 }
 
 void RainCover::Probe(Place place, float eyeHeight, LayerMask layers) {

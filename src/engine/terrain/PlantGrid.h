@@ -45,7 +45,7 @@ public:
 private:
     int Column(float x) const { return std::clamp(ToInt(x / CellSize), 0, m_columns - 1); }
     int Row(float z) const { return std::clamp(ToInt(z / CellSize), 0, m_rows - 1); }
-    std::size_t Index(int column, int row) const { return static_cast<std::size_t>(row * m_columns + column); }
+    std::size_t Index(int column, int row) const { return static_cast<std::size_t>(row) * m_columns + column; }
 
     int m_columns;
     int m_rows;
