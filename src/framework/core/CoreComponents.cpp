@@ -19,6 +19,7 @@
 #include "framework/core/sound/AudioUtils.h"
 #include "framework/core/surfaces/SurfaceEffect.h"
 #include "framework/core/surfaces/SurfaceManager.h"
+#include "framework/core/touch/ControllerButton.h"
 #include "framework/core/vitals/EntityDeathHandler.h"
 #include "framework/core/vitals/PlayerDeath.h"
 #include "framework/core/vitals/PlayerVitals.h"
@@ -46,6 +47,7 @@ void RegisterCoreComponents() {
     Register<PlayerInput_Mobile, PlayerInput_PC>();
 
     Register<FP_Joystick, Lookpad, Touchpad, UIMobileControlls, Vexmark::UI::Button>();
+    Register<ControllerButton, MovableUI>();
 
     Register<SurfaceEffect, SurfaceIdentity, SurfaceManager>();
 }
