@@ -4,6 +4,7 @@ namespace hg {
 
 void RegisterFrameworkComponents() {
     RegisterCoreComponents();
+    RegisterItemComponents();
     RegisterHudComponents();
 }
 

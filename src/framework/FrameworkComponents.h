@@ -7,6 +7,7 @@ void RegisterFrameworkComponents();
 
 // Each folder lists its own.
 void RegisterCoreComponents();
+void RegisterItemComponents();
 void RegisterHudComponents();
 
 }  // namespace hg

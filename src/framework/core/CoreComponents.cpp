@@ -11,8 +11,12 @@
 #include "framework/core/entity/PlayerSpawnPoints.h"
 #include "framework/core/game/GameManager.h"
 #include "framework/core/game/WorldManager.h"
+#include "framework/core/healing/HealsManager.h"
+#include "framework/core/healing/RadiationManager.h"
 #include "framework/core/input/PlayerInput_Mobile.h"
 #include "framework/core/input/PlayerInput_PC.h"
+#include "framework/core/interaction/InteractiveObject.h"
+#include "framework/core/interaction/PlayerInteraction.h"
 #include "framework/core/movement/PlayerMovement.h"
 #include "framework/core/movement/RootHeightHandler.h"
 #include "framework/core/pooling/PoolingManager.h"
@@ -39,6 +43,10 @@ void RegisterCoreComponents() {
     Register<FirstPersonCamera, MouseLook, PostProcessingManager>();
 
     Register<GameManager, WorldManager>();
+
+    Register<HealsManager, RadiationManager>();
+
+    Register<InteractiveObject, PlayerInteraction>();
 
     Register<PoolableObject, PoolingManager>();
 

@@ -6,6 +6,7 @@
 #include "engine/data/Data.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <string>
 #include <vector>
 

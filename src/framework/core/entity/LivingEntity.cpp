@@ -5,12 +5,14 @@
 #include "engine/data/Type.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/core/entity/Hitbox.h"
+#include "framework/items/Inventory.h"
 
 namespace hg {
 
 void LivingEntity::Describe(Type<LivingEntity>& type) {
     type.Field("m_AudioSource", &LivingEntity::m_AudioSource);
     type.Field("m_Animator", &LivingEntity::m_Animator);
+    type.Field("m_Inventory", &LivingEntity::m_Inventory);
     type.State("Health", &LivingEntity::Health);
     type.State("Radiation", &LivingEntity::Radiation);
     type.State("IsGrounded", &LivingEntity::IsGrounded);

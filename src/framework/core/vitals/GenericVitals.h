@@ -47,6 +47,9 @@ class GenericVitals : public LivingEntityComponent {
 public:
     static void Describe(Type<GenericVitals>& type);
 
+    /// Whether a change is this frame's health coming back by itself.
+    bool IsRegeneration(const HealthEventData& data) const { return data.Delta == m_HealthRegeneration.RegenDelta(); }
+
 protected:
     void OnStart() override;
     void OnFrame() override;

@@ -4,6 +4,7 @@
 #include "engine/data/Type.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/core/camera/ShakeManager.h"
+#include "framework/core/healing/RadiationManager.h"
 
 namespace hg {
 namespace {
@@ -63,8 +64,13 @@ bool PlayerVitals::Try_ChangeHealth(const HealthEventData& data) {
     return true;
 }
 
-bool PlayerVitals::Try_ChangeRadiation(const RadiationEventData&) {
-    return false;
+bool PlayerVitals::Try_ChangeRadiation(const RadiationEventData& data) {
+    const Ref<RadiationManager> protection = GetPlayer()->Object().GetInChildren<RadiationManager>();
+    if (IsDead() || !protection)
+        return false;
+    const float radiation = Entity()->Radiation.Get() + protection->RecalculateRadiation(data.Value);
+    SetRadiation(Clamp(radiation, 0.0f, FullVital));
+    return true;
 }
 
 Ref<Player> PlayerVitals::GetPlayer() const {
