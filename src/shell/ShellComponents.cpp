@@ -6,6 +6,10 @@ void RegisterShellComponents() {
     RegisterGameCoreComponents();
     RegisterLocalizationComponents();
     RegisterSaveComponents();
+    RegisterUIComponents();
+    RegisterAdsComponents();
+    RegisterSettingsComponents();
+    RegisterMenuComponents();
 }
 
 }  // namespace hg

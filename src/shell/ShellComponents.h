@@ -9,5 +9,9 @@ void RegisterShellComponents();
 void RegisterGameCoreComponents();
 void RegisterLocalizationComponents();
 void RegisterSaveComponents();
+void RegisterUIComponents();
+void RegisterAdsComponents();
+void RegisterSettingsComponents();
+void RegisterMenuComponents();
 
 }  // namespace hg

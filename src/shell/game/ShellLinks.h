@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/base/Event.h"
+
+namespace hg {
+
+/// For the one component of the scene, if any, that is in charge of the cursor.
+class ICursorSwitch {
+public:
+    /// Shown and free, or hidden and locked.
+    virtual void SwitchCursor(bool isEnabled) = 0;
+
+protected:
+    ~ICursorSwitch() = default;
+};
+
+/// For the one component of the scene, if any, that switches the parts of the level.
+class ILevelSwitcher {
+public:
+    /// Raised as a switch starts, with the id of the part being entered, or -1 for the outdoors.
+    virtual Event<int>& SwitchBegan() = 0;
+
+protected:
+    ~ILevelSwitcher() = default;
+};
+
+}  // namespace hg

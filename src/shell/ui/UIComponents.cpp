@@ -1,0 +1,18 @@
+#include "engine/scene/ComponentType.h"
+#include "shell/ShellComponents.h"
+#include "shell/ui/AdvancedButton.h"
+#include "shell/ui/GameUIManager.h"
+#include "shell/ui/SwitchableButton.h"
+
+namespace hg {
+
+void RegisterUIComponents() {
+    ComponentTypes::Register<UIGroup>();
+    ComponentTypes::Register<Popup>();
+    ComponentTypes::Register<GamePopup>();
+    ComponentTypes::Register<GameUIManager>();
+    ComponentTypes::Register<AdvancedButton>();
+    ComponentTypes::Register<SwitchableButton>();
+}
+
+}  // namespace hg
