@@ -6,7 +6,7 @@
 namespace hg {
 
 class Material;
-class Shader;
+struct Shader;
 
 /// A component that follows the graphics quality: it hears of it before its first frame, and of every change.
 class GraphicsBehaviour : public Component {

@@ -5,6 +5,8 @@
 #include "engine/ui/controls/PushButton.h"
 #include "shell/game/GameCoreController.h"
 
+#include <utility>
+
 namespace hg {
 namespace {
 
