@@ -3,6 +3,7 @@
 #include "engine/data/Type.h"
 #include "engine/input/Input.h"
 #include "framework/core/input/InputPriority.h"
+#include "framework/items/Inventory.h"
 
 namespace hg {
 namespace {
@@ -34,6 +35,8 @@ void PlayerInput::ReadControls(Player& player) {
     player.WantsToInteract.Set(GetInteract());
     if (GetJump())
         player.Jump.TryStart();
+    if (GetDrop())
+        DropHeldItem(player);
     UpdateRun(player);
     UpdateCrouch(player);
 
@@ -53,6 +56,11 @@ void PlayerInput::ReadControls(Player& player) {
     // The start lowers the radiation, and the stop uses up the item.
     if (GetAntirad() && player.AntiradUse.TryStart())
         player.AntiradUse.ForceStop();
+}
+
+void PlayerInput::DropHeldItem(Player& player) const {
+    if (player.EquippedItem.Get() && !player.Reload.Active() && !player.Healing.Active())
+        player.GetInventory()->TryDropItem(player.EquippedItem.Get(), true);
 }
 
 void PlayerInput::UpdateRun(Player& player) const {

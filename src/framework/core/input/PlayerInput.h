@@ -36,6 +36,7 @@ private:
     void OnFrame() override;
 
     void ReadControls(Player& player);
+    void DropHeldItem(Player& player) const;
     void UpdateRun(Player& player) const;
     void UpdateCrouch(Player& player) const;
     void UpdateUse(Player& player);
