@@ -43,3 +43,13 @@ foreach(script ${scripts})
     string(REGEX REPLACE "\\.txt$" "" name ${script})
     add_test(NAME ${name} COMMAND hollowgrin-drive tests/${script} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
 endforeach()
+
+# The player must move alike on a slow phone and on a fast screen.
+list(FILTER scripts INCLUDE REGEX "^play/player/")
+foreach(script ${scripts})
+    string(REGEX REPLACE "\\.txt$" "" name ${script})
+    foreach(rate 30 144)
+        add_test(NAME ${name}-${rate}fps COMMAND hollowgrin-drive --fps ${rate} tests/${script}
+            WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+    endforeach()
+endforeach()

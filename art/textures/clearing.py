@@ -4,11 +4,10 @@ Places are x and z in metres, as in data/scenes/menu/. The camera stands at the 
 """
 
 import numpy as np
-from PIL import Image
-from scipy import interpolate, spatial
 
 from locations import output_path
 from painting import noise, pictures
+from painting.land import distance_to, distance_to_way, places, write_heights
 
 CORNER = np.array([-48.0, -32.0])
 WIDTH, HEIGHT_RANGE = 96.0, 12.0
@@ -21,26 +20,9 @@ TRACK = [(1.5, -8), (0.4, 0), (-0.9, 5), (-1.2, 10), (-0.6, 17), (-1.5, 25), (-5
 FOOTPATH = [(-1.0, 7), (-2.2, 9), (-3.6, 10.6), (-5.2, 12)]
 
 
-def places(samples):
-    """Returns x and z of each pixel of a map, whose top row lies at the greatest z."""
-    steps = np.linspace(0, WIDTH, samples)
-    return np.dstack(np.meshgrid(steps, steps[::-1])) + CORNER
-
-
-def distance_to(points, centre):
-    """Returns the metres from each point to one place."""
-    return np.linalg.norm(points - centre, axis=2)
-
-
-def distance_to_way(points, way):
-    """Returns the metres from each point to a smooth line through the places of `way`."""
-    line = interpolate.CubicSpline(np.linspace(0, 1, len(way)), way)(np.linspace(0, 1, 1500))
-    return spatial.cKDTree(line).query(points)[0]
-
-
 def heights(rng):
     """Banks rise round a floor that is level wherever something stands or walks."""
-    points = places(HEIGHT_SAMPLES)
+    points = places(CORNER, WIDTH, HEIGHT_SAMPLES)
     track = distance_to_way(points, TRACK)
     from_level = np.minimum(distance_to(points, HUT) - 5, distance_to(points, PROWL) - PROWL_RADIUS - 0.5)
     wildness = noise.smoothstep(0, 12, np.minimum(from_level, track - 3))
@@ -66,10 +48,9 @@ def woodland(points):
 def main():
     """Writes the three maps."""
     rng = np.random.default_rng(31)
-    levels = np.clip(heights(rng) / HEIGHT_RANGE, 0, 1)
-    Image.fromarray(np.round(levels * 0xFFFF).astype(np.uint16)).save(output_path("terrain/clearing/heights.png"))
+    write_heights("terrain/clearing/heights.png", heights(rng) / HEIGHT_RANGE)
 
-    points = places(MAP_SAMPLES)
+    points = places(CORNER, WIDTH, MAP_SAMPLES)
     trodden, trees = mud(rng, points), woodland(points)
     patches = noise.fractal(rng, MAP_SAMPLES, 22, 1.5)
     grass = (1 - trodden) * noise.smoothstep(-1.2, 0.2, patches - 1.5 * trees)

@@ -50,7 +50,7 @@ Step ReadExpect(Line& line) {
 Step ReadUntil(Line& line) {
     const Expectation expectation(line);
     return [expectation, seconds = line.TakeSeconds()](Playthrough& playthrough) {
-        int framesLeft = Playthrough::FramesIn(seconds);
+        int framesLeft = playthrough.FramesIn(seconds);
         while (const std::optional<std::string> complaint = expectation.Complaint()) {
             if (framesLeft-- == 0)
                 throw Failure(fmt::format("after {} s, {}", seconds, *complaint));

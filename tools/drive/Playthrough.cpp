@@ -12,8 +12,6 @@
 namespace hg {
 namespace {
 
-constexpr float FramesPerSecond = 60.0f;
-
 template <class Work>
 float MillisecondsFor(Work work) {
     const auto start = std::chrono::steady_clock::now();
@@ -28,14 +26,14 @@ void RequireCleanLog() {
         throw Failure("the game logged an error");
 }
 
-int Playthrough::FramesIn(float seconds) {
-    return RoundToInt(seconds * FramesPerSecond);
-}
-
 Playthrough::Playthrough(const DriverOptions& options, Report& report)
     : m_options(options), m_report(report), m_game(options.Launch, AudioOutput::Silence) {
     // Drawing is done from here, where it can be timed apart.
     Graphics::SetDrawsEveryFrame(false);
+}
+
+int Playthrough::FramesIn(float seconds) const {
+    return RoundToInt(seconds * static_cast<float>(m_options.FramesPerSecond));
 }
 
 void Playthrough::LoadScene(std::string_view name) {
@@ -56,9 +54,10 @@ Picture Playthrough::TakePicture() {
 }
 
 FrameCost Playthrough::RunFrame() {
+    const float frameSeconds = 1.0f / static_cast<float>(m_options.FramesPerSecond);
     FrameCost cost;
     const std::uint64_t allocationsBefore = AllocationCount();
-    cost.SimulateMilliseconds = MillisecondsFor([&] { m_game.RunFrame(1.0f / FramesPerSecond); });
+    cost.SimulateMilliseconds = MillisecondsFor([&] { m_game.RunFrame(frameSeconds); });
     if (m_options.Render) {
         cost.RenderMilliseconds = MillisecondsFor([&] { Draw(); });
         cost.DrawCalls = static_cast<float>(Graphics::Statistics().DrawCalls);

@@ -15,9 +15,9 @@ void RequireCleanLog();
 /// The game at a fixed frame rate, as fast as it will go. An error in its log ends the run with a `Failure`.
 class Playthrough {
 public:
-    static int FramesIn(float seconds);
-
     Playthrough(const DriverOptions& options, Report& report);
+
+    int FramesIn(float seconds) const;
 
     /// Also runs the scene's first frame, which the report counts as loading.
     void LoadScene(std::string_view name);

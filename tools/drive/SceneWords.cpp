@@ -29,8 +29,8 @@ Step ReadScene(Line& line) {
 }
 
 Step ReadWait(Line& line) {
-    const int frames = Playthrough::FramesIn(line.TakeSeconds());
-    return [frames](Playthrough& playthrough) { playthrough.RunFrames(frames); };
+    const float seconds = line.TakeSeconds();
+    return [seconds](Playthrough& playthrough) { playthrough.RunFrames(playthrough.FramesIn(seconds)); };
 }
 
 Step ReadShot(Line& line) {

@@ -24,6 +24,9 @@ Step ReadMouse(Line& line);
 Step ReadFinger(Line& line);
 Step ReadPress(Line& line);
 
+Step ReadFace(Line& line);
+Step ReadWalk(Line& line);
+
 Step ReadGet(Line& line);
 Step ReadExpect(Line& line);
 Step ReadUntil(Line& line);

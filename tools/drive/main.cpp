@@ -21,6 +21,8 @@ constexpr int Misused = 2;
 void DeclareOptions(CLI::App& commandLine, DriverOptions& options) {
     DeclareLaunchOptions(commandLine, options.Launch);
     commandLine.add_flag("--render", options.Render, "Draw every frame, not only the shots");
+    commandLine.add_option("--fps", options.FramesPerSecond, "Frames to a second of the game")
+        ->check(CLI::Range(10, 1000));
     commandLine.add_option("--report", options.Report, "Write what the frames cost, as JSON")->type_name("FILE");
     commandLine.add_flag("--describe", options.Describe, "Print every component type with its defaults");
     commandLine.add_option("SCRIPT", options.Script, "The script to play");

@@ -99,7 +99,8 @@ def stairs(tower):
     brace(tower, Vector((OUTER, far - 0.1, 0)), Vector((INNER, far - 0.1, 0)), 0.2, LANDING - 0.27)
     flight(tower, INNER, MIDDLE, STAIR_BACK, STAIR_FRONT, LANDING)
     floor(tower, HALF, MIDDLE, -HALF, STAIR_FRONT, DECK)
-    railing(tower, (MIDDLE, STAIR_FRONT, DECK), (MIDDLE, -HALF, DECK), (HALF, -HALF, DECK))
+    # The rail across the head of the stairs has rusted away: whoever walks straight on falls.
+    railing(tower, (MIDDLE, STAIR_FRONT, DECK), (MIDDLE, -HALF, DECK))
     tower.beam(STEEL, (HALF, -HALF + 0.05, DECK - 1.4), (MIDDLE - 0.1, -HALF + 0.1, DECK - 0.15), (0.08, 0.06), FRONT)
 
 

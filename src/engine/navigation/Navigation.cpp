@@ -36,6 +36,14 @@ bool Navigation::CanReach(Vector3 from, Vector3 to, float tolerance) {
     return start && mesh.Nearest(to, tolerance, &*start);
 }
 
+std::vector<Vector3> Navigation::FindPath(Vector3 from, Vector3 to, float tolerance) {
+    if (!Instance().m_ways)
+        return {};
+    const WalkMesh& mesh = Instance().m_ways->Mesh;
+    const std::optional<Spot> start = mesh.Nearest(from, tolerance);
+    return start ? mesh.CornersBetween(*start, mesh.NearestReachable(*start, to)) : std::vector<Vector3>();
+}
+
 void Navigation::Add(const NavigationSurface& surface, const BakedMesh& mesh) {
     if (m_ways)
         throw std::logic_error("another NavigationSurface is running: " + m_ways->Surface.Location());

@@ -24,6 +24,10 @@ public:
     /// lie within `tolerance` metres of the mesh. False when the scene has none.
     static bool CanReach(Vector3 from, Vector3 to, float tolerance = 0.5f);
 
+    /// The corners of the shortest way, ending as near to `to` as can be reached. Empty without a mesh at `from`.
+    /// It searches at once and allocates, so it suits tools; in the game, agents find their own ways.
+    static std::vector<Vector3> FindPath(Vector3 from, Vector3 to, float tolerance = 1.0f);
+
     /// Throws when another surface is running. `mesh` must last until the surface is removed.
     void Add(const NavigationSurface& surface, const BakedMesh& mesh);
     void Remove(const NavigationSurface& surface);

@@ -17,6 +17,7 @@
 #include "framework/core/input/PlayerInput_PC.h"
 #include "framework/core/interaction/InteractiveObject.h"
 #include "framework/core/interaction/PlayerInteraction.h"
+#include "framework/core/movement/PlayerFootsteps.h"
 #include "framework/core/movement/PlayerMovement.h"
 #include "framework/core/movement/RootHeightHandler.h"
 #include "framework/core/pooling/PoolingManager.h"
@@ -38,7 +39,7 @@ void RegisterCoreComponents() {
 
     Register<EntityDeathHandler, EntityVitals, GenericVitals, PlayerDeath, PlayerVitals>();
 
-    Register<PlayerMovement, RootHeightHandler>();
+    Register<PlayerFootsteps, PlayerMovement, RootHeightHandler>();
 
     Register<FirstPersonCamera, MouseLook, PostProcessingManager>();
 

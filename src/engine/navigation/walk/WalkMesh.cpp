@@ -114,4 +114,23 @@ Spot WalkMesh::NearestReachable(const Spot& start, Vector3 point) const {
     return start;
 }
 
+std::vector<Vector3> WalkMesh::CornersBetween(const Spot& start, const Spot& goal) const {
+    constexpr int MaxLength = 4096;
+
+    // The shared query may be in the middle of an agent's search.
+    dtNavMeshQuery query;
+    query.init(&m_polygons, SearchNodes);
+    std::vector<dtPolyRef> path(MaxLength);
+    int length = 0;
+    query.findPath(start.Polygon, goal.Polygon, &start.Point.x, &goal.Point.x, &m_filter, path.data(), &length,
+                   MaxLength);
+
+    std::vector<Vector3> corners(MaxLength);
+    int count = 0;
+    query.findStraightPath(&start.Point.x, &goal.Point.x, path.data(), length, &corners.front().x, nullptr, nullptr,
+                           &count, MaxLength);
+    corners.resize(static_cast<std::size_t>(count));
+    return corners;
+}
+
 }  // namespace hg

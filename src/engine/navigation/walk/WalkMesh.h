@@ -32,6 +32,9 @@ public:
     /// The spot nearest to `point`, however far, of those that can be walked to from `start`.
     Spot NearestReachable(const Spot& start, Vector3 point) const;
 
+    /// The corners of the shortest way, both ends included.
+    std::vector<Vector3> CornersBetween(const Spot& start, const Spot& goal) const;
+
     bool AreConnected(const Spot& a, const Spot& b) const { return m_islands.Of(a.Polygon) == m_islands.Of(b.Polygon); }
 
     /// How far above or below the real ground the polygons may lie.

@@ -1,0 +1,131 @@
+#include "drive/Controls.h"
+
+#include "drive/Errors.h"
+#include "engine/input/Gestures.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Find.h"
+#include "engine/ui/Element.h"
+#include "framework/core/camera/MouseLook.h"
+#include "framework/core/touch/UIMobileControlls.h"
+
+#include <optional>
+#include <utility>
+
+namespace hg {
+namespace {
+
+constexpr float TurnDegreesPerSecond = 720.0f;
+
+class KeysAndMouse final : public Controls {
+public:
+    explicit KeysAndMouse(const MouseLook& look) : Controls(look) {}
+
+    void SetWalking(bool isWalking) override {
+        if (std::exchange(m_isWalking, isWalking) != isWalking)
+            Input::Queue(KeyEvent{Key::W, isWalking});
+    }
+
+    void LetGo() override { SetWalking(false); }
+
+private:
+    float LookInputPerPixel() const override { return 0.1f; }
+    void Drag(Vector2 pixels) override { Input::Queue(MouseMoveEvent{Input::MousePosition(), pixels}); }
+
+    bool m_isWalking = false;
+};
+
+/// One finger, which knows whether it is on the screen.
+class Thumb {
+public:
+    explicit Thumb(int index) : m_index(index) {}
+
+    const std::optional<Vector2>& Position() const { return m_position; }
+
+    void PutAt(Vector2 position) {
+        Input::Queue(FingerEvent{m_index, m_position ? FingerPhase::Held : FingerPhase::Down, position});
+        m_position = position;
+    }
+
+    void Lift() {
+        if (m_position)
+            Input::Queue(FingerEvent{m_index, FingerPhase::Up, *m_position});
+        m_position.reset();
+    }
+
+private:
+    int m_index;
+    std::optional<Vector2> m_position;
+};
+
+class StickAndPad final : public Controls {
+public:
+    StickAndPad(const MouseLook& look, const UIMobileControlls& controls)
+        : Controls(look), m_stick(controls.movementJoystick), m_pad(controls.lookpad) {}
+
+    void SetWalking(bool isWalking) override {
+        if (isWalking)
+            m_left.PutAt(WalkingPlace());
+        else
+            m_left.Lift();
+    }
+
+    void LetGo() override {
+        m_left.Lift();
+        m_right.Lift();
+    }
+
+private:
+    float LookInputPerPixel() const override {
+        const float perPixel = Gestures::ScaledDelta({.Delta = {1.0f, 0.0f}}).x * m_pad->Sensetive;
+        return m_pad->UseDeltaTime ? perPixel * Time::Delta() : perPixel;
+    }
+
+    /// A swipe starts at the middle of the pad, and starts over when it reaches the edge.
+    void Drag(Vector2 pixels) override {
+        const Rect area = Element::Of(m_pad->Object()).ScreenRect();
+        if (!m_right.Position())
+            m_right.PutAt(area.Center());
+        else if (area.Contains(*m_right.Position()))
+            m_right.PutAt(*m_right.Position() + pixels);
+        else
+            m_right.Lift();
+    }
+
+    /// As far forward as the knob goes without breaking into a run.
+    Vector2 WalkingPlace() const {
+        constexpr float Notch = 0.01f;
+        float reach = 1.0f;
+        while (reach > 0.0f && m_stick->reactionByDistance.Evaluate(reach + Notch) > 1.0f)
+            reach -= Notch;
+        return Vector2(m_stick->GetTransform().PointToWorld(Axis::Up * reach * m_stick->dragRadius));
+    }
+
+    Ref<FP_Joystick> m_stick;
+    Ref<Lookpad> m_pad;
+
+    // Their numbers are clear of those that scripts use.
+    Thumb m_left{100};
+    Thumb m_right{101};
+};
+
+}  // namespace
+
+std::unique_ptr<Controls> Controls::For(const MouseLook& look) {
+    if (!look.GetPlayer()->MobileController)
+        return std::make_unique<KeysAndMouse>(look);
+    const Ref<UIMobileControlls> controls = Find::First<UIMobileControlls>();
+    if (!controls)
+        throw Failure("the scene shows no touch controls");
+    return std::make_unique<StickAndPad>(look, *controls);
+}
+
+void Controls::Turn(Vector2 degrees) {
+    const float sensitivity = m_look.GetPlayer()->Aim.Active() ? m_look.m_AimSensitivity() : m_look.m_Sensitivity();
+    const float degreesPerPixel = LookInputPerPixel() * sensitivity * m_look.SensitivityFactor;
+    if (degreesPerPixel == 0.0f)
+        return;
+    const Vector2 step = ClampLength(degrees, TurnDegreesPerSecond * Time::UnscaledDelta());
+    Drag(Vector2(step.y, -step.x) / degreesPerPixel);
+}
+
+}  // namespace hg

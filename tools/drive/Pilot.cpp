@@ -1,0 +1,124 @@
+#include "drive/Pilot.h"
+
+#include "drive/Errors.h"
+#include "drive/Lookup.h"
+#include "drive/Playthrough.h"
+#include "engine/navigation/Navigation.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/SceneObject.h"
+#include "framework/core/camera/MouseLook.h"
+
+#include <fmt/core.h>
+
+namespace hg {
+namespace {
+
+constexpr float SecondsToFace = 3.0f;
+constexpr float SecondsToWalk = 600.0f;
+constexpr float SecondsToStop = 1.0f;
+
+/// Degrees. A moving target is never met exactly, so a last correction this small is taken to hit.
+constexpr float LastCorrection = 3.0f;
+constexpr float WalkingSpread = 35.0f;
+
+constexpr float CornerReach = 0.2f;
+constexpr float StoreyHeight = 2.2f;
+constexpr float RestingSpeed = 0.05f;
+
+// A walk that gains less than this in this time is stuck.
+constexpr float LeastProgress = 0.2f;
+constexpr float SecondsForProgress = 2.0f;
+
+Vector3 Level(Vector3 v) {
+    return {v.x, 0.0f, v.z};
+}
+
+Vector3 MiddleOf(const SceneObject& object) {
+    const Ref<Collider> collider = object.GetInChildren<Collider>();
+    return collider ? collider->WorldBounds().Center() : object.GetTransform().Position();
+}
+
+/// Something solid cannot be walked into, so its side counts instead of its origin.
+Vector3 NearestPointOf(const SceneObject& object, Vector3 from) {
+    const Ref<Collider> collider = object.Get<Collider>();
+    const bool isSolid = collider && !collider->IsTrigger();
+    return isSolid ? collider->WorldBounds().ClosestPoint(from) : object.GetTransform().Position();
+}
+
+}  // namespace
+
+Pilot::Pilot(Playthrough& playthrough)
+    : m_playthrough(playthrough),
+      m_look(LookUpObject("MouseLook").Get<MouseLook>()),
+      m_controls(Controls::For(*m_look)) {}
+
+void Pilot::Face(const Ref<SceneObject>& target) {
+    for (int framesLeft = m_playthrough.FramesIn(SecondsToFace); framesLeft > 0; --framesLeft) {
+        const Vector2 turn = TurnTo(MiddleOf(*target) - m_look->GetTransform().Position());
+        m_controls->Turn(turn);
+        m_playthrough.RunFrames();
+        if (Length(turn) < LastCorrection && Distance(m_look->LastMovement(), turn) < LastCorrection / 100.0f) {
+            m_controls->LetGo();
+            m_playthrough.RunFrames();
+            return;
+        }
+    }
+    throw Failure(fmt::format("the player cannot turn to '{}'", target->Location()));
+}
+
+void Pilot::Walk(const Ref<SceneObject>& target, float reach) {
+    Vector3 milestone = Feet();
+    int framesSinceMilestone = 0;
+    int framesLeft = m_playthrough.FramesIn(SecondsToWalk);
+
+    // What is picked up or set off on the way may vanish, and has then been reached.
+    while (target && !HasReached(*target, reach)) {
+        StepToward(NextStop(target->GetTransform().Position()));
+        if (Distance(Feet(), milestone) > LeastProgress) {
+            milestone = Feet();
+            framesSinceMilestone = 0;
+        }
+        if (++framesSinceMilestone > m_playthrough.FramesIn(SecondsForProgress) || --framesLeft == 0)
+            throw Failure(fmt::format("the player is stuck at [{:.1f}, {:.1f}, {:.1f}]", Feet().x, Feet().y, Feet().z));
+    }
+    ComeToRest();
+}
+
+Vector3 Pilot::Feet() const {
+    return m_look->GetPlayer()->GetTransform().Position();
+}
+
+Vector2 Pilot::TurnTo(Vector3 direction) const {
+    const Vector3 wanted = ToEuler(LookRotation(direction));
+    return {DeltaAngle(m_look->LookAngles().x, wanted.x), DeltaAngle(m_look->LookAngles().y, wanted.y)};
+}
+
+bool Pilot::HasReached(const SceneObject& target, float reach) const {
+    const Vector3 way = NearestPointOf(target, Feet()) - Feet();
+    return Length(Level(way)) <= reach && std::abs(way.y) < StoreyHeight;
+}
+
+Vector3 Pilot::NextStop(Vector3 goal) const {
+    for (const Vector3 corner : Navigation::FindPath(Feet(), goal)) {
+        if (Length(Level(corner - Feet())) > CornerReach)
+            return corner;
+    }
+    return goal;
+}
+
+void Pilot::StepToward(Vector3 stop) {
+    const Vector2 turn = TurnTo(Level(stop - Feet()));
+    m_controls->Turn(turn);
+    m_controls->SetWalking(std::abs(turn.y) < WalkingSpread);
+    m_playthrough.RunFrames();
+}
+
+void Pilot::ComeToRest() {
+    m_controls->LetGo();
+    int framesLeft = m_playthrough.FramesIn(SecondsToStop);
+    do
+        m_playthrough.RunFrames();
+    while (--framesLeft > 0 && m_look && Length(m_look->GetPlayer()->Velocity.Get()) > RestingSpeed);
+}
+
+}  // namespace hg

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "drive/Controls.h"
+
+#include <vector>
+
+namespace hg {
+
+class Playthrough;
+class SceneObject;
+
+/// Steers the player through the player's own controls, and lets go of them when it is done.
+/// What it cannot manage is a `Failure`.
+class Pilot {
+public:
+    explicit Pilot(Playthrough& playthrough);
+
+    /// Looks at the middle of the object's first collider, or else at its origin.
+    void Face(const Ref<SceneObject>& target);
+
+    /// Walks until it is within `reach` metres of the object, and comes to a stand.
+    void Walk(const Ref<SceneObject>& target, float reach);
+
+private:
+    Vector3 Feet() const;
+
+    /// The pitch and yaw that are still to be turned, in degrees.
+    Vector2 TurnTo(Vector3 direction) const;
+    bool HasReached(const SceneObject& target, float reach) const;
+
+    /// The next corner of the way over the navigation mesh, or the goal itself where there is none.
+    Vector3 NextStop(Vector3 goal) const;
+    void StepToward(Vector3 stop);
+    void ComeToRest();
+
+    Playthrough& m_playthrough;
+    Ref<MouseLook> m_look;
+    std::unique_ptr<Controls> m_controls;
+};
+
+}  // namespace hg
