@@ -5,6 +5,7 @@ namespace hg {
 void RegisterFrameworkComponents() {
     RegisterCoreComponents();
     RegisterItemComponents();
+    RegisterEquipmentComponents();
     RegisterHudComponents();
 }
 

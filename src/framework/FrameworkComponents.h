@@ -8,6 +8,7 @@ void RegisterFrameworkComponents();
 // Each folder lists its own.
 void RegisterCoreComponents();
 void RegisterItemComponents();
+void RegisterEquipmentComponents();
 void RegisterHudComponents();
 
 }  // namespace hg

@@ -31,12 +31,28 @@ Tracked* PickByKind(SceneObject& object, const ReferenceKind& kind) {
     return kind.Fits(object.GetTransform()) ? &object.GetTransform() : nullptr;
 }
 
+/// The root for "file", and the first object of that name, at any depth, for "file#Name".
+SceneObject* ObjectInTemplate(std::string_view path) {
+    const std::size_t hash = path.find('#');
+    SceneObject& root = Templates::Load(path.substr(0, hash));
+    if (hash == std::string_view::npos)
+        return &root;
+
+    SceneObject* found = nullptr;
+    root.ForEachInTree(Inactive::Include, [&](SceneObject& object) {
+        if (!found && object.Name() == path.substr(hash + 1))
+            found = &object;
+    });
+    return found;
+}
+
 }  // namespace
 
 Tracked& AddressResolver::Resolve(std::string_view address, const ReferenceKind& kind) const {
     const std::size_t colon = address.find(':');
     const std::string_view path = address.substr(0, colon);
-    SceneObject* object = Resources::IsDocument(path) ? &Templates::Load(path) : ObjectAt(path);
+    SceneObject* object =
+        Resources::IsDocument(path.substr(0, path.find('#'))) ? ObjectInTemplate(path) : ObjectAt(path);
     if (!object)
         throw DataError(fmt::format("there is no object '{}'", path));
 

@@ -30,7 +30,7 @@ SceneObject& Templates::Load(std::string_view path) {
 }
 
 Tracked& Templates::Resolve(std::string_view address, const ReferenceKind& kind) const {
-    if (!Resources::IsDocument(address.substr(0, address.find(':'))))
+    if (!Resources::IsDocument(address.substr(0, address.find_first_of("#:"))))
         throw DataError(fmt::format("expected the path of a template, found '{}'", address));
     return AddressResolver().Resolve(address, kind);
 }

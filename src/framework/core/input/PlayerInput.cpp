@@ -2,7 +2,10 @@
 
 #include "engine/data/Type.h"
 #include "engine/input/Input.h"
+#include "engine/scene/Find.h"
+#include "framework/core/game/WorldLinks.h"
 #include "framework/core/input/InputPriority.h"
+#include "framework/equipment/item/EquipmentItem.h"
 #include "framework/items/Inventory.h"
 
 namespace hg {
@@ -10,6 +13,14 @@ namespace {
 
 constexpr float DebugDamage = 15.0f;
 constexpr float DebugRadiationDrop = 5.0f;
+
+/// Seconds for which a refused tap is tried again.
+constexpr float UseBufferDuration = 0.1f;
+
+void ReportEmptyWeapon(const SaveableItem& weapon) {
+    if (const Ref<IEmptyWeaponListener> listener = Find::First<IEmptyWeaponListener>())
+        listener->OnEmptyWeaponUsed(*weapon.GetData());
+}
 
 }  // namespace
 
@@ -86,9 +97,25 @@ void PlayerInput::UpdateUse(Player& player) {
     if (Time::Now() > m_NextTimeUseAutomatically)
         m_EquipmentCanBeUsed = false;
     if (GetUseEquipment() || m_EquipmentCanBeUsed)
-        player.UseOnce.Try();
+        UseOnce(player);
     else if (IsUseEquipmentHeld())
         player.UseContinuously.Try();
+}
+
+void PlayerInput::UseOnce(Player& player) {
+    const bool wasUsed = player.UseOnce.Try();
+    const Ref<EquipmentItem> item = player.ActiveEquipmentItem.Get();
+    if (!item)
+        return;
+
+    const EquipmentItem::AmmoInfo ammo = item->CurrentAmmoInfo.Get();
+    if (!wasUsed && ammo.CurrentInMagazine > 0 && item->UseClickBuffer()) {
+        m_EquipmentCanBeUsed = true;
+        if (GetUseEquipment())
+            m_NextTimeUseAutomatically = Time::Now() + UseBufferDuration;
+    }
+    if (ammo.CurrentInMagazine < 1 && ammo.CurrentInStorage == 0 && player.EquippedItem.Get())
+        ReportEmptyWeapon(*player.EquippedItem.Get());
 }
 
 void PlayerInput::UpdateAim(Player& player) const {

@@ -40,6 +40,7 @@ private:
     void UpdateRun(Player& player) const;
     void UpdateCrouch(Player& player) const;
     void UpdateUse(Player& player);
+    void UseOnce(Player& player);
     void UpdateAim(Player& player) const;
     void ReadDebugKeys(Player& player) const;
 

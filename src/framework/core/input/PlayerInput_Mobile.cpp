@@ -1,6 +1,7 @@
 #include "framework/core/input/PlayerInput_Mobile.h"
 
 #include "engine/data/Type.h"
+#include "framework/equipment/item/EquipmentItem.h"
 
 namespace hg {
 
@@ -18,9 +19,11 @@ Vector2 PlayerInput_Mobile::GetLookAxis() const {
 }
 
 bool PlayerInput_Mobile::GetUseEquipment() const {
-    if (!_contorlls || !GetPlayer()->ActiveEquipmentItem.Get())
+    const Ref<EquipmentItem> item = GetPlayer()->ActiveEquipmentItem.Get();
+    if (!_contorlls || !item)
         return false;
-    return _contorlls->shotButton->clicked;
+    const Vexmark::UI::Button& shotButton = *_contorlls->shotButton;
+    return item->CurrentAmmoInfo.Get().CurrentInMagazine > 0 ? shotButton.isPressed : shotButton.clicked;
 }
 
 void PlayerInput_Mobile::SetVisibleCrosshair(bool visible) {

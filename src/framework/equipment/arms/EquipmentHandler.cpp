@@ -12,8 +12,8 @@
 #include "framework/equipment/control/EquipmentManager.h"
 #include "framework/equipment/item/EquipmentAnimation.h"
 #include "framework/equipment/item/EquipmentItem.h"
-#include "framework/items/inventory/Inventory.h"
-#include "framework/items/model/FPItemDatabase.h"
+#include "framework/items/FPItemDatabase.h"
+#include "framework/items/Inventory.h"
 
 namespace hg {
 namespace {

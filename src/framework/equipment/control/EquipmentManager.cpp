@@ -11,7 +11,7 @@
 #include "framework/equipment/arms/EquipmentHandler.h"
 #include "framework/equipment/arms/FirstPersonArms.h"
 #include "framework/equipment/item/EquipmentItem.h"
-#include "framework/items/inventory/Inventory.h"
+#include "framework/items/Inventory.h"
 
 namespace hg {
 namespace {
@@ -171,7 +171,7 @@ bool EquipmentManager::Try_SwapItems(const std::shared_ptr<SaveableItem>& item) 
     if (!held || !IsSwappable(held) || !IsSwappable(item))
         return false;
 
-    const auto slot = player.GetInventory()->GetItemSlot(held);
+    const Ref<ItemSlot> slot = player.GetInventory()->GetItemSlot(held);
     if (!slot || !player.GetInventory()->TryDropItem(held, true))
         return false;
 
@@ -182,11 +182,11 @@ bool EquipmentManager::Try_SwapItems(const std::shared_ptr<SaveableItem>& item) 
 }
 
 bool EquipmentManager::IsSwappable(const std::shared_ptr<SaveableItem>& item) const {
-    if (!item || !item->Data()) {
+    if (!item || !item->GetData()) {
         Log::Error("Item instance or it's data is null!!");
         return false;
     }
-    return m_EquipableItemsCategories.contains(item->Data()->Category());
+    return m_EquipableItemsCategories.contains(item->GetData()->Category());
 }
 
 bool EquipmentManager::Try_ChangeFireMode() {

@@ -3,7 +3,7 @@
 #include "engine/base/Text.h"
 #include "engine/data/Type.h"
 #include "engine/input/Input.h"
-#include "framework/items/inventory/Inventory.h"
+#include "framework/items/Inventory.h"
 
 namespace hg {
 
@@ -58,11 +58,11 @@ int EquipmentSelection::IndexOfSlot(const ItemSlot& slot) const {
     return -1;
 }
 
-void EquipmentSelection::OnHolsterChanged(ItemSlot& slot) {
+void EquipmentSelection::OnHolsterChanged(const Ref<ItemSlot>& slot) {
     // What has left the holster cannot be put back into it, so the hands are emptied at once.
-    if (m_SelectedSlot.Get() == &slot && !slot.HasItem())
+    if (m_SelectedSlot == slot && !slot->HasItem())
         GetPlayer()->EquipItem.Try(nullptr, true);
-    TrySelectSlot(slot);
+    TrySelectSlot(*slot);
 }
 
 void EquipmentSelection::SelectByDigit() {

@@ -2,6 +2,8 @@
 
 #include "framework/core/entity/Player.h"
 
+#include <optional>
+
 namespace hg {
 
 class ItemContainer;
@@ -26,7 +28,7 @@ private:
     void OnStart() override;
     void OnFrame() override;
 
-    void OnHolsterChanged(ItemSlot& slot);
+    void OnHolsterChanged(const Ref<ItemSlot>& slot);
     void SelectByDigit();
     void SelectByScrolling();
 

@@ -158,7 +158,8 @@ void Gun::Strike(const Hit& hit, Vector3 direction) {
     if (hit.Body)
         hit.Body->AddForceAt(direction * impulse, hit.Point, ForceMode::Impulse);
 
-    const HealthEventData damage{.Delta = -m_Shooting.RayImpact.GetDamageAtDistance(hit.Distance, m_Shooting.MaxDistance),
+    const HealthEventData damage{.Delta =
+                                     -m_Shooting.RayImpact.GetDamageAtDistance(hit.Distance, m_Shooting.MaxDistance),
                                  .Source = GetPlayer(),
                                  .DamageType = DamageType::Bullet,
                                  .HitPoint = hit.Point,

@@ -41,7 +41,7 @@ private:
 
     GunSettings::Shooting m_Shooting;
     float m_NextTimeCanChangeMode = -1.0f;  ///< Game time.
-    ItemProperty::Value* m_FireModes = nullptr;
+    Ref<ItemProperty::Value> m_FireModes;
 };
 
 }  // namespace hg

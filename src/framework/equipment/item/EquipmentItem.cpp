@@ -6,7 +6,7 @@
 #include "engine/scene/SceneObject.h"
 #include "framework/equipment/arms/EquipmentHandler.h"
 #include "framework/equipment/control/EquipmentManager.h"
-#include "framework/items/inventory/Inventory.h"
+#include "framework/items/Inventory.h"
 
 namespace hg {
 namespace {
@@ -132,7 +132,7 @@ void EquipmentItem::AdjustMagazine(int cartridges) {
     m_AmmoProperty->AdjustValue(static_cast<float>(cartridges), 0.0f, size);
 }
 
-ItemProperty::Value* EquipmentItem::FindHeldProperty(std::string_view name) const {
+Ref<ItemProperty::Value> EquipmentItem::FindHeldProperty(std::string_view name) const {
     const std::shared_ptr<SaveableItem>& held = m_EHandler->CurrentlyAttachedItem();
     return held ? held->GetProperty(name) : nullptr;
 }

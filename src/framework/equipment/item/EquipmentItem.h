@@ -3,7 +3,7 @@
 #include "framework/core/camera/CameraHeadBob.h"
 #include "framework/equipment/item/DelayedEffects.h"
 #include "framework/equipment/item/FPEquipmentComponent.h"
-#include "framework/items/model/ItemProperty.h"
+#include "framework/items/ItemProperty.h"
 
 namespace hg {
 
@@ -135,8 +135,8 @@ protected:
     /// Stays within the magazine's size. Without an "Ammo" property it does nothing.
     void AdjustMagazine(int cartridges);
 
-    /// Null when the held instance has no such property, or none is held. It lasts as long as this object.
-    ItemProperty::Value* FindHeldProperty(std::string_view name) const;
+    /// Empty when the held instance has no such property, or none is held.
+    Ref<ItemProperty::Value> FindHeldProperty(std::string_view name) const;
 
     // For the arms' animator. They do nothing without one.
     void SetAnimatorValue(std::string_view parameter, float value) const;
@@ -149,7 +149,7 @@ protected:
     AmmoSettingsModule m_Ammo;
     float m_UseThreshold = 0.1f;    ///< The least seconds between uses.
     float m_NextTimeCanUse = 0.0f;  ///< Game time.
-    ItemProperty::Value* m_AmmoProperty = nullptr;
+    Ref<ItemProperty::Value> m_AmmoProperty;
     int m_AmmoToAdd = 0;            ///< Cartridges that the running reload has yet to load.
     bool m_UseClickBuffer = false;  ///< The input tries a refused use again for a moment.
 };
