@@ -2,6 +2,8 @@
 
 namespace hg {
 
-void RegisterWorldComponents() {}
+void RegisterWorldComponents() {
+    RegisterStoryComponents();
+}
 
 }  // namespace hg

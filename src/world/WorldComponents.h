@@ -6,5 +6,6 @@ namespace hg {
 void RegisterWorldComponents();
 
 // Each folder lists its own.
+void RegisterStoryComponents();
 
 }  // namespace hg

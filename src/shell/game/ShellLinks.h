@@ -24,4 +24,14 @@ protected:
     ~ILevelSwitcher() = default;
 };
 
+/// For the one component of the scene, if any, that speaks the story.
+class IStorySpeech {
+public:
+    /// Holds or releases the voice.
+    virtual void SetPaused(bool isPaused) = 0;
+
+protected:
+    ~IStorySpeech() = default;
+};
+
 }  // namespace hg

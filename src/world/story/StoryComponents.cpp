@@ -1,0 +1,13 @@
+#include "engine/scene/ComponentType.h"
+#include "world/WorldComponents.h"
+#include "world/story/AdditionalSpeaker.h"
+#include "world/story/GameEventController.h"
+
+namespace hg {
+
+void RegisterStoryComponents() {
+    ComponentTypes::Register<AdditionalSpeaker>();
+    ComponentTypes::Register<GameEventController>();
+}
+
+}  // namespace hg
