@@ -4,7 +4,6 @@
 #include "framework/core/camera/MouseLook.h"
 #include "framework/core/camera/PostProcessingManager.h"
 #include "framework/core/camera/ShakeManager.h"
-#include "framework/core/movement/PlayerMovement.h"
 #include "framework/core/vitals/PlayerDeath.h"
 #include "support/GameTest.h"
 
@@ -95,6 +94,27 @@ TEST_F(PlayerBodyTest, DiesOnceAndWaitsOutAPauseBeforeTheRespawn) {
     EXPECT_TRUE(At("Other").IsActive());
     EXPECT_EQ(Body().Health.Get(), 100.0f);
     EXPECT_EQ(Body().Radiation.Get(), 0.0f);
+}
+
+TEST_F(PlayerBodyTest, ARestartBringsANewPlayerInsteadOfARespawn) {
+    Load(R"("components": {"PlayerDeath": {"m_Camera": "Player/Root/Look/Camera", "m_RestartSceneOnRespawn": true,
+        "m_HeadCollider": "Player/Root/Look/Head", "m_HeadRigidbody": "Player/Root/Look/Head"}})");
+    const Ref<Player> first = Body();
+    first->Respawn.AddListener([] { ADD_FAILURE() << "respawned in place"; });
+    first->Health.Set(0.0f);
+    RunSeconds(6.0f);
+    EXPECT_FALSE(first);
+    EXPECT_EQ(Body().Health.Get(), 100.0f);
+}
+
+TEST_F(PlayerBodyTest, SlidesOnlyDownASteepSlope) {
+    for (const auto& [degrees, slides] : {std::pair{30, false}, std::pair{40, true}}) {
+        Load(R"("position": [0, 10.5, 0], "components": {"PlayerMovement": {"m_EnableSliding": true}})",
+             fmt::format(R"({{"name": "Slope", "position": [0, 10, 0], "rotation": [{}, 0, 0],
+                 "components": {{"BoxCollider": {{"Size": [4, 0.1, 30]}}}}}})",
+                         degrees));
+        EXPECT_EQ(Body().GetTransform().Position().z > 1.0f, slides) << degrees;
+    }
 }
 
 TEST_F(PlayerBodyTest, ACeilingJustAboveACrouchKeepsThePlayerDown) {

@@ -5,11 +5,14 @@
 #include "engine/scene/SceneObject.h"
 #include "framework/core/camera/ShakeManager.h"
 #include "framework/core/healing/RadiationManager.h"
+#include "framework/equipment/item/EquipmentItem.h"
 
 namespace hg {
 namespace {
 
 using enum ItemSelection::Method;
+
+constexpr float RecentUseSeconds = 0.1f;
 
 }  // namespace
 
@@ -49,6 +52,8 @@ void PlayerVitals::OnFrame() {
     EntityVitals::OnFrame();
     UpdateStamina();
     BreatheIfExhausted();
+    if (HasJustUsedTiringItem())
+        m_StaminaRegeneration.Pause();
     Audio::SetMasterVolume(MoveTowards(Audio::MasterVolume(), 1.0f, m_EarRingVolumeGainSpeed * Time::Delta()));
 }
 
@@ -94,6 +99,12 @@ void PlayerVitals::BreatheIfExhausted() {
         return;
     m_BreathingHeavyAudio.Play2D();
     m_LastHeavyBreathTime = Time::Now();
+}
+
+bool PlayerVitals::HasJustUsedTiringItem() const {
+    const Ref<EquipmentItem> item = GetPlayer()->ActiveEquipmentItem.Get();
+    const bool wasJustUsed = Time::Now() < GetPlayer()->UseOnce.LastExecutionTime() + RecentUseSeconds;
+    return wasJustUsed && item && item->StaminaTakePerUse() > 0.0f;
 }
 
 bool PlayerVitals::TryRun() {

@@ -26,6 +26,7 @@ private:
     Ref<Player> GetPlayer() const;
     void UpdateStamina();
     void BreatheIfExhausted();
+    bool HasJustUsedTiringItem() const;
 
     bool TryRun();
     void OnJump();
