@@ -75,7 +75,7 @@ TEST_F(PaintingTest, TextAlignsAndShrinksToFit) {
 }
 
 TEST_F(PaintingTest, TagsStyleRichTextAndAreOtherwiseShown) {
-    LoadGraphic(R"("Label": {"Rich": true, "Text": "a<color=#FF0000>b<color=#00FF0080>c</color>d</color>e"})");
+    LoadGraphic(R"("Label": {"Rich": true, "Text": "a<color=#FF0000>b<COLOR=#00FF0080>c</COLOR>d</color>e"})");
     const Color32 white{255, 255, 255};
     const Color32 red{255, 0, 0};
     EXPECT_THAT((std::vector{ColorOfQuad(0), ColorOfQuad(1), ColorOfQuad(2), ColorOfQuad(3), ColorOfQuad(4)}),

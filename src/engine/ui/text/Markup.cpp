@@ -57,9 +57,11 @@ bool Markup::TakeTag(std::string_view& text) {
     if (end == std::string_view::npos)
         return false;
     const std::string_view tag = text.substr(1, end - 1);
-    const std::string_view name = tag.substr(0, tag.find('='));
+
+    // Text that was put into capitals keeps its tags.
+    const std::string name = ToLower(tag.substr(0, tag.find('=')));
     const std::string_view value = tag.substr(std::min(name.size() + 1, tag.size()));
-    const bool isKnown = tag.starts_with('/') ? Close(tag.substr(1)) : Open(name, value);
+    const bool isKnown = name.starts_with('/') ? Close(ToLower(tag.substr(1))) : Open(name, value);
     if (isKnown)
         text.remove_prefix(end + 1);
     return isKnown;
