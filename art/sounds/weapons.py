@@ -124,6 +124,13 @@ def fire_mode(rng):
                (0.055, 0, clack(rng, 900, 0.07)))
 
 
+def casing_drop(rng):
+    """A spent case that lands, and bounces ever sooner and softer."""
+    pitch = vary(rng, 3400)
+    bounces = ((0, 0), (0.11, -6), (0.18, -11), (0.22, -17))
+    return mix(*((vary(rng, time), level, ring(rng, 0.09, pitch, pitch * 2.6, 4)) for time, level in bounces))
+
+
 def main():
     """Writes the sounds of all three guns."""
     for name, gun in (("pistol", PISTOL), ("rifle", RIFLE), ("shotgun", SHOTGUN)):
@@ -139,6 +146,7 @@ def main():
     write("weapons/shotgun_break_open", break_open, -21)
     write("weapons/shotgun_shell_in", shell_in, -23, variants=2)
     write("weapons/shotgun_snap_shut", snap_shut, -19)
+    write("weapons/casing_drop", casing_drop, -30, variants=3)
     write("weapons/fire_mode", fire_mode, -26)
 
 
