@@ -1,0 +1,23 @@
+#include "world/monsters/MonsterComponents.h"
+
+#include "engine/data/Type.h"
+#include "engine/scene/ComponentType.h"
+#include "world/monsters/ai/AI.h"
+#include "world/monsters/ai/PatrolController.h"
+#include "world/monsters/ai/VisionController.h"
+#include "world/monsters/body/AIGameUtils.h"
+#include "world/monsters/body/HealthController.h"
+#include "world/monsters/body/MonsterAnimations.h"
+#include "world/monsters/body/MonsterSoundsController.h"
+#include "world/monsters/body/RagdollController.h"
+#include "world/monsters/body/VulnerableChunk.h"
+
+namespace hg {
+
+void RegisterMonsterComponents() {
+    ComponentTypes::Register<AI, MovingTarget, PatrolController, VisionController>();
+    ComponentTypes::Register<AIGameUtils, HealthController, MonsterAnimations, MonsterSoundsController,
+                             RagdollController, VulnerableChunk>();
+}
+
+}  // namespace hg

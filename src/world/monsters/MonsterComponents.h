@@ -1,0 +1,7 @@
+#pragma once
+
+namespace hg {
+
+void RegisterMonsterComponents();
+
+}  // namespace hg
