@@ -11,6 +11,8 @@
 #include "world/monsters/body/MonsterSoundsController.h"
 #include "world/monsters/body/RagdollController.h"
 #include "world/monsters/body/VulnerableChunk.h"
+#include "world/monsters/spawning/MonsterSpawn.h"
+#include "world/monsters/spawning/PreparedMonsters.h"
 
 namespace hg {
 
@@ -18,6 +20,7 @@ void RegisterMonsterComponents() {
     ComponentTypes::Register<AI, MovingTarget, PatrolController, VisionController>();
     ComponentTypes::Register<AIGameUtils, HealthController, MonsterAnimations, MonsterSoundsController,
                              RagdollController, VulnerableChunk>();
+    ComponentTypes::Register<MonsterSpawn, PreparedMonsters>();
 }
 
 }  // namespace hg

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace hg {
+
+void RegisterPropComponents();
+
+}  // namespace hg
