@@ -24,9 +24,9 @@ def fence_breaks(rng):
 
 def seething(rng):
     """Slow, thick bubbles under a dry crackle."""
-    return close_loop(mix((0, 0, bubbles(rng, SEETHING_SECONDS, 45, 110, 420)),
-                          (0, -5, grains(rng, SEETHING_SECONDS, 22, 1800, 7000)),
-                          (0, -18, noise(rng, SEETHING_SECONDS, 60, 220))))
+    sound = mix((0, 0, bubbles(rng, SEETHING_SECONDS, 45, 110, 420)),
+                (0, -5, grains(rng, SEETHING_SECONDS, 22, 1800, 7000)), (0, -18, noise(rng, SEETHING_SECONDS, 60, 220)))
+    return close_loop(sound[:, None])[:, 0]
 
 
 def main():

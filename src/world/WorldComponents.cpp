@@ -1,9 +1,16 @@
 #include "world/WorldComponents.h"
 
+#include "world/monsters/MonsterComponents.h"
+#include "world/player/PlayerLayerComponents.h"
+#include "world/props/PropComponents.h"
+
 namespace hg {
 
 void RegisterWorldComponents() {
     RegisterStoryComponents();
+    RegisterMonsterComponents();
+    RegisterPlayerLayerComponents();
+    RegisterPropComponents();
 }
 
 }  // namespace hg

@@ -1,3 +1,4 @@
+#include "app/GameComponents.h"
 #include "bench/Workbench.h"
 #include "engine/animation/Animator.h"
 #include "engine/data/Resources.h"
@@ -8,7 +9,9 @@ namespace hg {
 namespace {
 
 Animator& AddMonster() {
+    RegisterGameComponents();
     Animator& animator = Objects::Copy(Templates::Load("models/monsters/gaunt.glb"))->Add<Animator>();
+    animator.Object().Add("MonsterSoundsController");
     animator.SetGraph(Resources::Load<AnimatorGraph>("animation/gaunt.json"));
     return animator;
 }

@@ -4,6 +4,8 @@
 #include "engine/scene/Find.h"
 #include "engine/storage/SaveStore.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 
 namespace hg {

@@ -19,8 +19,12 @@ protected:
     static Animator& Gaunt() { return At<Animator>("Gaunt"); }
 
     void LoadGaunt() const {
+        WriteData("graph.json", R"({"type": "AnimatorGraph", "Model": "models/monsters/gaunt.glb",
+            "Parameters": {"moving": 0},
+            "States": {"Moving": {"Clips": ["Idle", "Walk", "Run"], "BlendBy": "moving", "Loop": true},
+                       "Attack1": {"Clip": "Attack1"}}})");
         LoadScene(R"({"name": "Gaunt", "template": "models/monsters/gaunt.glb",
-                      "components": {"Animator": {"Graph": "animation/gaunt.json"}}})");
+                      "components": {"Animator": {"Graph": "graph.json"}}})");
     }
 };
 

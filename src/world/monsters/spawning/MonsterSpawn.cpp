@@ -11,6 +11,8 @@
 #include "world/monsters/ai/AI.h"
 #include "world/monsters/body/HealthController.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <ranges>
 
