@@ -12,6 +12,7 @@ from models.weapons._stock import block, hoop, lettering, moved, rod, strap, tur
 from models.weapons._workbench import Workbench, lay_down
 
 SEED = 31
+ICON_EXPOSURE = -1.3
 PAPER, INK, RED, GREEN = 0xD2C9AE, 0x1E1A17, 0x9A2419, 0x2F6B3C
 HAZARD, MUSTARD, RUBBER, WEBBING = 0xD1A521, 0x8F7B2E, 0x26292A, 0x3B3D2A
 FLAT, UPRIGHT = (0, 0, 0), (90, 0, 0)
@@ -150,7 +151,7 @@ def main():
     scene.reset(SEED)
     for builder, pixels, azimuth, elevation in SUPPLIES:
         mesh = build(builder, pixels)
-        save_icon(builder.__name__, mesh, azimuth, elevation)
+        save_icon(builder.__name__, mesh, azimuth, elevation, exposure=ICON_EXPOSURE)
         save(builder, mesh)
     save(item_box, build(item_box, 512))
 

@@ -18,8 +18,11 @@ FILL = 0.94
 LIGHTS = (((-35, -30, 0), 4.5), ((-80, 35, 0), 5.0))
 
 
-def save_icon(name, mesh, azimuth, elevation, lean=0.0):
-    """Renders the mesh alone into data/textures/icons/<name>.png. Angles are degrees; `lean` tilts the picture."""
+def save_icon(name, mesh, azimuth, elevation, lean=0.0, exposure=0.0):
+    """Renders the mesh alone into data/textures/icons/<name>.png. Angles are degrees; `lean` tilts the picture.
+
+    The lights are set for dark steel; paler things need a negative `exposure`, in stops.
+    """
     current = bpy.context.scene
     for obj in current.objects:
         obj.hide_render = obj is not mesh
@@ -32,6 +35,7 @@ def save_icon(name, mesh, azimuth, elevation, lean=0.0):
     current.camera.matrix_basis = view @ meshes.placement((low + high) / 2 + (0, 0, 2))
     lamps = [_sun(view @ meshes.placement(rotation=rotation), strength) for rotation, strength in LIGHTS]
     current.world.color = (0.8, 0.85, 0.9)
+    current.view_settings.exposure = exposure
     current.cycles.samples = 12
     current.render.film_transparent = True
     current.render.resolution_x = current.render.resolution_y = SIZE * OVERSAMPLING
@@ -39,6 +43,7 @@ def save_icon(name, mesh, azimuth, elevation, lean=0.0):
     bpy.ops.render.render(write_still=True)
     picture = Image.open(current.render.filepath).resize((SIZE, SIZE), Image.LANCZOS)
     picture.save(output_path(f"textures/icons/{name}.png"), optimize=True)
+    current.view_settings.exposure = 0.0
     scene.remove(current.camera, *lamps)
     print(f"wrote textures/icons/{name}.png")
 

@@ -43,7 +43,7 @@ void PlayerInput::OnFrame() {
 void PlayerInput::ReadControls(Player& player) {
     player.MoveInput.Set({GetHorizontal(), GetVertical()});
     player.LookInput.Set(GetLookAxis());
-    player.WantsToInteract.Set(GetInteract());
+    player.WantsToInteract.Set(GetInteract() || IsInteractHeld());
     if (GetJump())
         player.Jump.TryStart();
     if (GetDrop())

@@ -32,6 +32,9 @@ public:
     /// For a device whose `GetUseEquipment` reports only the press: whether the button is still down.
     virtual bool IsUseEquipmentHeld() const { return false; }
 
+    /// `GetInteract` reports only the press, and a swap needs the control to be held.
+    virtual bool IsInteractHeld() const = 0;
+
 private:
     void OnFrame() override;
 

@@ -15,6 +15,7 @@ public:
     Vector2 GetLookAxis() const override;
     float GetMouseScrool() const override { return 0.0f; }
     bool GetInteract() const override { return _contorlls && _contorlls->iteractButton->clicked; }
+    bool IsInteractHeld() const override { return _contorlls && _contorlls->iteractButton->isPressed; }
     bool GetJump() const override { return false; }
     bool GetDrop() const override { return false; }
     bool GetRun() const override { return false; }

@@ -15,6 +15,7 @@ public:
     Vector2 GetLookAxis() const override { return {Input::Axis("Mouse X"), Input::Axis("Mouse Y")}; }
     float GetMouseScrool() const override { return Input::Axis("Mouse ScrollWheel"); }
     bool GetInteract() const override { return Input::WasPressed(Key::E); }
+    bool IsInteractHeld() const override { return Input::IsHeld(Key::E); }
     bool GetJump() const override { return Input::WasPressed("Jump"); }
     bool GetDrop() const override { return Input::WasPressed("Drop"); }
     bool GetRun() const override { return Input::IsHeld("Run"); }
