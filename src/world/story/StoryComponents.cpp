@@ -2,12 +2,14 @@
 #include "world/WorldComponents.h"
 #include "world/story/AdditionalSpeaker.h"
 #include "world/story/GameEventController.h"
+#include "world/story/InventorySpecificEvent.h"
 
 namespace hg {
 
 void RegisterStoryComponents() {
     ComponentTypes::Register<AdditionalSpeaker>();
     ComponentTypes::Register<GameEventController>();
+    ComponentTypes::Register<InventorySpecificEvent>();
 }
 
 }  // namespace hg
