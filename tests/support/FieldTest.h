@@ -44,7 +44,8 @@ private:
             "BoxCollider": {"Center": [0, -0.5, 0], "Size": [60, 1, 60]},
             "NavigationSurface": {"Layers": ["Ground"]}}},
         {"name": "Player", "tag": "Player", "layer": "Player", "components": {
-            "Player": {}, "Camera": {}, "CharacterController": {"Radius": 0.3, "Height": 1.8, "Center": [0, 0.9, 0]}}})";
+            "Player": {}, "Camera": {},
+            "CharacterController": {"Radius": 0.3, "Height": 1.8, "Center": [0, 0.9, 0]}}})";
 };
 
 }  // namespace hg

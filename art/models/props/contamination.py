@@ -29,9 +29,9 @@ def paint(prop, material, points, tint=lambda point: Vector((1, 1, 1))):
 def spill(prop):
     """Sludge within a dried crust, with lumps of it afloat."""
     def mottled(point):
-        return Vector((1, 1, 1)) * (0.55 + 0.6 * noise.noise(point * 1.7))
+        return Vector((1, 1, 1)) * (0.55 + 0.9 * noise.noise(point * 1.7))
 
-    sludge = materials.game_material("sludge", (0.1, 0.16, 0.03), roughness=0.12, emission=(0.012, 0.03, 0.004))
+    sludge = materials.game_material("sludge", (0.09, 0.11, 0.025), roughness=0.2, emission=(0.003, 0.007, 0.001))
     rings = [outline(share, SPILL_DEPTH) for share in (1, 0.75, 0.5, 0.25, 0.01)]
     for outer, inner in zip(rings, rings[1:]):
         for side in range(SPILL_SIDES):

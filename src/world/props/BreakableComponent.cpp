@@ -15,7 +15,22 @@ BreakableChunk::BreakableData::BreakableData(const SceneObject& owner, int partI
     : BreakableData(SceneObjectExtension::GetPersistentID(owner), partIndex, part.Position(), part.EulerAngles()) {}
 
 BreakableChunk::BreakableData::BreakableData(std::int64_t ownerId, int partIndex, Vector3 position, Vector3 eulerAngles)
-    : ownerPersistentID(ownerId), index(partIndex), Position(position), Rotation(eulerAngles) {}
+    : ownerPersistentID(ownerId), index(partIndex) {
+    SetPosition(position);
+    SetRotation(eulerAngles);
+}
+
+void BreakableChunk::BreakableData::SetPosition(Vector3 position) {
+    posX = position.x;
+    posY = position.y;
+    posZ = position.z;
+}
+
+void BreakableChunk::BreakableData::SetRotation(Vector3 degrees) {
+    rotX = degrees.x;
+    rotY = degrees.y;
+    rotZ = degrees.z;
+}
 
 void BreakableChunk::Describe(Type<BreakableChunk>& type) {
     type.Field("parts", &BreakableChunk::parts);
@@ -104,7 +119,7 @@ void BreakableComponent::OnFrame() {
 
 void BreakableComponent::Restore(const BreakableData& record) {
     if (Extensions::IndexIsValid(chunk.parts, record.index))
-        chunk.parts.at(record.index)->SetPositionAndRotation(record.Position, FromEuler(record.Rotation));
+        chunk.parts.at(record.index)->SetPositionAndRotation(record.Position(), FromEuler(record.Rotation()));
     m_isBreaked = true;
     freezeTimer = 0.0f;
     chunk.HandleComponent<NavigationObstacle>(false);

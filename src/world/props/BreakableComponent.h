@@ -28,10 +28,20 @@ public:
             BreakableData(const SceneObject& owner, int partIndex, const Transform& part);
             BreakableData(std::int64_t ownerId, int partIndex, Vector3 position, Vector3 eulerAngles);
 
-            std::int64_t ownerPersistentID;
-            int index;
-            Vector3 Position;
-            Vector3 Rotation;  ///< Euler angles.
+            Vector3 Position() const { return {posX, posY, posZ}; }
+            void SetPosition(Vector3 position);
+            /// Euler angles.
+            Vector3 Rotation() const { return {rotX, rotY, rotZ}; }
+            void SetRotation(Vector3 degrees);
+
+            std::int64_t ownerPersistentID = 0;
+            int index = 0;
+            float posX = 0.0f;
+            float posY = 0.0f;
+            float posZ = 0.0f;
+            float rotX = 0.0f;
+            float rotY = 0.0f;
+            float rotZ = 0.0f;
         };
 
         static void Describe(Type<BreakableChunk>& type);

@@ -44,8 +44,8 @@ Task<> WorldDataWatcher::Save(SaveSlot slot) {
     for (int index = 0; const BreakableComponent::BreakableData& record : breaked) {
         SaveStore::Save(KeyOf(index, "ID"), record.ownerPersistentID, file);
         SaveStore::Save(KeyOf(index, "Index"), record.index, file);
-        SaveStore::Save(KeyOf(index, "Position"), record.Position, file);
-        SaveStore::Save(KeyOf(index, "Rotation"), record.Rotation, file);
+        SaveStore::Save(KeyOf(index, "Position"), record.Position(), file);
+        SaveStore::Save(KeyOf(index, "Rotation"), record.Rotation(), file);
         ++index;
     }
     co_return;
