@@ -46,8 +46,7 @@ protected:
         Quality::SetLevel(GetParam());
         Graphics::SetDrawsEveryFrame(false);
         Scenes::LoadNow("Menu");
-        At("Heading").SetActive(false);
-        At("Sampler").SetActive(false);
+        At("Menus").SetActive(false);
         RunSeconds(1.0f);
     }
 

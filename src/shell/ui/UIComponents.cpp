@@ -3,6 +3,7 @@
 #include "shell/ui/AdvancedButton.h"
 #include "shell/ui/GameUIManager.h"
 #include "shell/ui/SwitchableButton.h"
+#include "shell/ui/TouchOnly.h"
 
 namespace hg {
 
@@ -13,6 +14,7 @@ void RegisterUIComponents() {
     ComponentTypes::Register<GameUIManager>();
     ComponentTypes::Register<AdvancedButton>();
     ComponentTypes::Register<SwitchableButton>();
+    ComponentTypes::Register<TouchOnly>();
 }
 
 }  // namespace hg
