@@ -121,12 +121,5 @@ def arrow(_):
     return white(canvas.layers()[1])
 
 
-def pause(rng):
-    canvas = Canvas(96, 96)
-    for x in (32, 64):
-        canvas.stroke(np.linspace((x, 14), (x, 82), 9) + rng.normal(0, 0.35, (9, 2)), (14, 17, 16, 15, 12), WHITE)
-    return white(canvas.layers()[1])
-
-
-for seed, paint in enumerate((title, shade, scratch, arrow, pause)):
+for seed, paint in enumerate((title, shade, scratch, arrow)):
     save(f"menus/{paint.__name__}.png", paint(np.random.default_rng(seed)))

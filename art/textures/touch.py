@@ -8,7 +8,7 @@ import numpy as np
 from painting.noise import smoothstep
 from painting.pictures import gradient, rgb, save
 from painting.plates import centred_grid, circle, inside, noise, rim, stack, wear
-from painting.stencil import Stencil, sweep, turned
+from painting.stencil import Stencil, box, sweep, turned
 from textures._signs import antirad, cartridge, heal, reload
 
 PAINT = rgb(0xFFF9EA)
@@ -54,6 +54,11 @@ def chart(sign):
         sign.line(turned([(-0.1, 0), (0.1, 0)], tilt) + (0.345, 0.13), 0.055, paint=False)
 
 
+def pause(sign):
+    for left in (-0.29, 0.09):
+        sign.fill(box(left, -0.38, left + 0.2, 0.38))
+
+
 def stick(sign):
     """Arrows round the rim. The doubled one ahead is where running begins."""
     for quarter in range(4):
@@ -77,7 +82,7 @@ def on_glass(rng, draw, size, darkness=1.0):
     return stack((np.zeros(3), smoothstep(-6, 1, depth) * 0.3), (glass, inside(depth) * darkness), (PAINT, paint))
 
 
-for seed, button in enumerate((aim, reload, crouch, interact, heal, antirad, chart, knob)):
+for seed, button in enumerate((aim, reload, crouch, interact, heal, antirad, chart, knob, pause)):
     save(f"touch/{button.__name__}.png", on_glass(np.random.default_rng(seed), button, BUTTON))
 save("touch/shot.png", on_glass(np.random.default_rng(20), shot, LARGE_BUTTON))
 save("touch/stick.png", on_glass(np.random.default_rng(21), stick, 480, darkness=0.45))

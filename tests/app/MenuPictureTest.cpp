@@ -1,3 +1,4 @@
+#include "app/GameComponents.h"
 #include "engine/render/Atmosphere.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
@@ -43,6 +44,7 @@ constexpr Rect Everything{{0.0f, 0.0f}, {1.0f, 1.0f}};
 class MenuPicture : public WindowTest, public testing::WithParamInterface<int> {
 protected:
     MenuPicture() {
+        RegisterGameComponents();
         Quality::SetLevel(GetParam());
         Graphics::SetDrawsEveryFrame(false);
         Scenes::LoadNow("Menu");

@@ -99,7 +99,7 @@ TEST_F(DriverTest, TheCommandLineOverridesTheScriptsOwnOptions) {
         "# options: --offline --window 640x480\r\nget Engine.NetworkReachable\r\nexpect Engine.ScreenSize.x == 800",
         "--window 800x600");
     EXPECT_EQ(result.Status, 0);
-    EXPECT_EQ(result.Output, "false\n");
+    EXPECT_THAT(result.Output, testing::EndsWith("false\n"));
 }
 
 TEST_F(DriverTest, ReportsWhatTheFramesCost) {

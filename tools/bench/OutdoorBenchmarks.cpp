@@ -1,9 +1,11 @@
+#include "app/GameComponents.h"
 #include "bench/Workbench.h"
 #include "common/Allocations.h"
 #include "engine/host/Window.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Quality.h"
 #include "engine/scene/Scenes.h"
+#include "shell/settings/SettingsContainer.h"
 
 #include <fmt/core.h>
 
@@ -69,7 +71,12 @@ void MeasurePictures(benchmark::State& state, void (*load)(const Workbench& benc
 }
 
 void DrawMenu(benchmark::State& state) {
-    MeasurePictures(state, [](const Workbench&) { Scenes::LoadNow("Menu"); });
+    MeasurePictures(state, [](const Workbench&) {
+        RegisterGameComponents();
+        // The menu applies the stored quality as it starts.
+        SettingsContainer::SetGraphics(static_cast<GraphicsType>(Quality::Level()));
+        Scenes::LoadNow("Menu");
+    });
 }
 BENCHMARK(DrawMenu)->Arg(0)->Arg(2)->Iterations(MeasuredFrames)->Unit(benchmark::kMillisecond);
 

@@ -117,6 +117,15 @@ Step ReadFinger(Line& line) {
     };
 }
 
+Step ReadClick(Line& line) {
+    return [object = line.TakeWord("an OBJECT")](Playthrough& playthrough) {
+        const Vector2 centre = CentreOf(LookUpObject(object));
+        Send(MouseMoveEvent{centre, centre - Input::MousePosition()}, playthrough);
+        Send(KeyEvent{Key::MouseLeft, true}, playthrough);
+        Send(KeyEvent{Key::MouseLeft, false}, playthrough);
+    };
+}
+
 Step ReadPress(Line& line) {
     return [object = line.TakeWord("an OBJECT")](Playthrough& playthrough) {
         const Vector2 centre = CentreOf(LookUpObject(object));

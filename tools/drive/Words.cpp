@@ -23,6 +23,7 @@ constexpr Word Words[] = {
     {"mouse", ReadMouse},    // move DX DY, left|right down|up|tap, scroll NOTCHES
     {"finger", ReadFinger},  // N down|move X Y, N up
     {"press", ReadPress},    // OBJECT
+    {"click", ReadClick},    // OBJECT
     {"face", ReadFace},      // OBJECT
     {"walk", ReadWalk},      // OBJECT [METRES]
     {"get", ReadGet},        // FIELD

@@ -23,6 +23,7 @@ Step ReadKey(Line& line);
 Step ReadMouse(Line& line);
 Step ReadFinger(Line& line);
 Step ReadPress(Line& line);
+Step ReadClick(Line& line);
 
 Step ReadFace(Line& line);
 Step ReadWalk(Line& line);

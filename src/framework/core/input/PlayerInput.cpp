@@ -31,7 +31,7 @@ void PlayerInput::Describe(Type<PlayerInput>& type) {
 
 void PlayerInput::OnFrame() {
     Player& player = *GetPlayer();
-    if (player.Pause.Active() || player.ViewLocked.Get()) {
+    if (player.Pause.Active() || player.ViewLocked.Get() || IsLentToScreen()) {
         player.MoveInput.Set({});
         player.LookInput.Set({});
     } else {

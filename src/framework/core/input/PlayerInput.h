@@ -35,6 +35,9 @@ public:
     /// `GetInteract` reports only the press, and a swap needs the control to be held.
     virtual bool IsInteractHeld() const = 0;
 
+    /// Whether the device is working a screen, and so must not also turn the view or fire.
+    virtual bool IsLentToScreen() const { return false; }
+
 private:
     void OnFrame() override;
 

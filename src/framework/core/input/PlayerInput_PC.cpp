@@ -9,6 +9,10 @@ void PlayerInput_PC::Describe(Type<PlayerInput_PC>& type) {
     type.Base<PlayerInput>();
 }
 
+bool PlayerInput_PC::IsLentToScreen() const {
+    return !Cursor::IsLocked();
+}
+
 void PlayerInput_PC::OnStart() {
     Cursor::SetVisible(true);
     Cursor::SetLocked(true);

@@ -30,6 +30,7 @@ public:
     bool Map() const override { return Input::WasPressed(Key::M); }
     bool Inventory() const override { return Input::WasPressed(Key::Tab); }
     bool IsUseEquipmentHeld() const override { return Input::IsHeld("UseEquipment"); }
+    bool IsLentToScreen() const override;
     bool IsPressedBack() const { return Input::WasPressed(Key::Escape); }
 
 private:
