@@ -2,6 +2,7 @@
 #include "world/WorldComponents.h"
 #include "world/story/AdditionalSpeaker.h"
 #include "world/story/GameEventController.h"
+#include "world/story/HintOffer.h"
 #include "world/story/InventorySpecificEvent.h"
 
 namespace hg {
@@ -9,6 +10,7 @@ namespace hg {
 void RegisterStoryComponents() {
     ComponentTypes::Register<AdditionalSpeaker>();
     ComponentTypes::Register<GameEventController>();
+    ComponentTypes::Register<HintOffer>();
     ComponentTypes::Register<InventorySpecificEvent>();
 }
 
