@@ -1,9 +1,11 @@
 #include "engine/host/Cursor.h"
+#include "engine/scene/Scenes.h"
 #include "engine/time/Time.h"
 #include "engine/ui/ElementGroup.h"
 #include "framework/core/entity/Player.h"
 #include "shell/game/GameCoreController.h"
 #include "shell/menus/PauseMenu.h"
+#include "shell/saves/SaveManager.h"
 #include "shell/ui/AdvancedButton.h"
 #include "shell/ui/GameUIManager.h"
 #include "shell/ui/SwitchableButton.h"
@@ -81,6 +83,15 @@ TEST_F(PopupTest, ThePauseMenuLeavesAPlayerWhomTheGameHoldsAlone) {
     EXPECT_EQ(Time::Scale(), 0.0f);
     EXPECT_TRUE(Cursor::IsLocked());
     EXPECT_FALSE(player.ViewLocked.Get() || player.Paused.Get());
+}
+
+TEST_F(PopupTest, WithoutSavingASlotOnlyClosesThePauseMenu) {
+    SaveManager::SetSlots({SaveSlot("Old")});
+    Pause().SetPauseMenu(true);
+    At<PushButton>("Pause/Menu/Tabs/Saves/Slots/Slot1").OnClick.Invoke();
+    EXPECT_FALSE(Pause().IsVisibled());
+    EXPECT_EQ(Time::Scale(), 1.0f);
+    EXPECT_FALSE(Scenes::IsLoading());
 }
 
 using WidgetTest = GameTest;
