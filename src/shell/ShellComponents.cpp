@@ -10,6 +10,7 @@ void RegisterShellComponents() {
     RegisterAdsComponents();
     RegisterSettingsComponents();
     RegisterMenuComponents();
+    RegisterScreenComponents();
 }
 
 }  // namespace hg

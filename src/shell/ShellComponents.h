@@ -9,6 +9,7 @@ void RegisterShellComponents();
 void RegisterGameCoreComponents();
 void RegisterLocalizationComponents();
 void RegisterSaveComponents();
+void RegisterScreenComponents();
 void RegisterUIComponents();
 void RegisterAdsComponents();
 void RegisterSettingsComponents();

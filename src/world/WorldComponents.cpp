@@ -11,6 +11,8 @@ void RegisterWorldComponents() {
     RegisterMonsterComponents();
     RegisterPlayerLayerComponents();
     RegisterPropComponents();
+    RegisterLevelComponents();
+    RegisterWeatherComponents();
 }
 
 }  // namespace hg

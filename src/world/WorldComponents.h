@@ -7,5 +7,7 @@ void RegisterWorldComponents();
 
 // Each folder lists its own.
 void RegisterStoryComponents();
+void RegisterLevelComponents();
+void RegisterWeatherComponents();
 
 }  // namespace hg

@@ -10,7 +10,7 @@ from mathutils import Vector
 from modelling import meshes, scene
 from modelling.builder import UP
 from modelling.structure import BRICK, ROOFING, WOOD, Structure, jitter
-from models.buildings import _hut_furniture as furniture
+from models.buildings import _furniture as furniture
 
 HALF_WIDTH, HALF_DEPTH = 2.1, 2.5  # To the middle of the walls.
 STEP = 0.18

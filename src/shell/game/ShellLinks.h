@@ -1,8 +1,11 @@
 #pragma once
 
 #include "engine/base/Event.h"
+#include "shell/game/ItemSourceType.h"
 
 namespace hg {
+
+class ItemData;
 
 /// For the one component of the scene, if any, that is in charge of the cursor.
 class ICursorSwitch {
@@ -32,6 +35,15 @@ public:
 
 protected:
     ~IStorySpeech() = default;
+};
+
+/// For the one component of the scene, if any, that makes it known when the player is given an item.
+class IItemGrantListener {
+public:
+    virtual void OnItemGranted(const ItemData& item, ItemSourceType source) = 0;
+
+protected:
+    ~IItemGrantListener() = default;
 };
 
 }  // namespace hg

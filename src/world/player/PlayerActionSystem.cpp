@@ -5,11 +5,6 @@
 
 namespace hg {
 
-void Describe(EnumType<ItemSourceType>& type) {
-    type.Value("Game", ItemSourceType::Game);
-    type.Value("Ads", ItemSourceType::Ads);
-}
-
 void PlayerActionSystem::Describe(Type<PlayerActionSystem>& type) {
     type.Base<SingletoneBehaviour>();
     type.Field("OnItemAdded", &PlayerActionSystem::OnItemAdded);
@@ -26,6 +21,10 @@ void PlayerActionSystem::Describe(Type<PlayerActionSystem>& type) {
 
 void PlayerActionSystem::OnEmptyWeaponUsed(const ItemData& weapon) {
     OnBulletsEnded.Invoke(weapon);
+}
+
+void PlayerActionSystem::OnItemGranted(const ItemData& item, ItemSourceType source) {
+    OnItemAdded.Invoke(item, source);
 }
 
 }  // namespace hg

@@ -4,18 +4,16 @@
 #include "framework/core/entity/HealthEventData.h"
 #include "framework/core/game/Singleton.h"
 #include "framework/core/game/WorldLinks.h"
+#include "shell/game/ShellLinks.h"
 
 namespace hg {
 
 class PatrolableAI;
 
-/// Where an item came from: the world, or a rewarded advert.
-enum class ItemSourceType { Game = 0, Ads = 1 };
-
-void Describe(EnumType<ItemSourceType>& type);
-
 /// The hub for what the player and the monsters do to each other and to the inventory.
-class PlayerActionSystem final : public SingletoneBehaviour<PlayerActionSystem>, public IEmptyWeaponListener {
+class PlayerActionSystem final : public SingletoneBehaviour<PlayerActionSystem>,
+                                 public IEmptyWeaponListener,
+                                 public IItemGrantListener {
 public:
     static void Describe(Type<PlayerActionSystem>& type);
 
@@ -27,6 +25,7 @@ public:
     }
 
     void OnEmptyWeaponUsed(const ItemData& weapon) override;
+    void OnItemGranted(const ItemData& item, ItemSourceType source) override;
 
     Hook<Ref<const ItemData>, ItemSourceType> OnItemAdded;
     Hook<Ref<const ItemData>, ItemSourceType> OnItemRemoved;

@@ -1,4 +1,4 @@
-"""What stands inside the hut. Each piece is placed by the middle of its footprint on the floor."""
+"""What stands inside the buildings. Each piece is placed by the middle of its footprint on the floor."""
 
 from itertools import product
 
