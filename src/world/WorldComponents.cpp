@@ -7,6 +7,7 @@
 namespace hg {
 
 void RegisterWorldComponents() {
+    RegisterInteractionComponents();
     RegisterStoryComponents();
     RegisterMonsterComponents();
     RegisterPlayerLayerComponents();

@@ -6,6 +6,7 @@ namespace hg {
 void RegisterWorldComponents();
 
 // Each folder lists its own.
+void RegisterInteractionComponents();
 void RegisterStoryComponents();
 void RegisterLevelComponents();
 void RegisterWeatherComponents();
