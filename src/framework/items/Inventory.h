@@ -50,6 +50,9 @@ public:
     /// After any change in any container. An exception from a listener is logged.
     Message<> ContainerChanged;
 
+    /// After something has really been taken from the world, if only a part of a stack.
+    Message<Ref<const ItemData>> PickedUp;
+
 private:
     void OnCreate() override;
     void OnDeath();

@@ -144,6 +144,7 @@ void ItemPickup::OnPickUp(Player& player) {
     }
     if (TrySwap(player)) {
         Vanish();
+        player.GetInventory()->PickedUp.Send(m_ItemInstance->GetData());
         return;
     }
 
@@ -162,6 +163,7 @@ void ItemPickup::OnPickUp(Player& player) {
     } else {
         Vanish();
     }
+    player.GetInventory()->PickedUp.Send(m_ItemInstance->GetData());
 }
 
 bool ItemPickup::TrySwap(Player& player) const {
@@ -191,6 +193,7 @@ void ItemPickup::Announce(const std::string& message) const {
 
 void ItemPickup::Vanish() {
     m_IsTaken = true;
+    Taken.Send();
     Object().Destroy();
 }
 

@@ -42,6 +42,9 @@ public:
     void OnInteractionUpdate(Player& player) override;
     void OnInteractionEnd(Player& player) override;
 
+    /// When the last of it has been taken, just before its object is destroyed.
+    Message<> Taken;
+
     /// Seconds for which a swap has been held.
     float InterractionProgress = 0.0f;
 

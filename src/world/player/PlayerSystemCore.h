@@ -1,0 +1,69 @@
+#pragma once
+
+#include "engine/scene/Layers.h"
+#include "framework/core/entity/Player.h"
+#include "shell/game/ShellLinks.h"
+#include "shell/ui/DesktopCursor.h"
+#include "world/player/PlayerDataHandler.h"
+#include "world/player/PlayerInventoryView.h"
+
+#include <optional>
+
+namespace hg {
+
+class Image;
+
+/// The game's own side of the player, beside the framework's `Player`: the use of doors and the like, the inventory
+/// screen, the protective suit, the aim button, the fall out of the level, and the saving of it all.
+class PlayerSystemCore final : public PlayerComponent, public ISavable, public ICursorSwitch {
+public:
+    static constexpr int PLAYER_DEATH_HEIGHT = -100;
+
+    static void Describe(Type<PlayerSystemCore>& type);
+
+    /// Shown and free, or hidden and locked. A screen takes a `CursorHold` instead, which minds the other screens.
+    static void SetCursorEnabled(bool v);
+    void SwitchCursor(bool isEnabled) override { SetCursorEnabled(isEnabled); }
+
+    /// Throws before the component is created.
+    PlayerInventoryView& InventoryView() { return _inventoryView.value(); }
+
+    /// Holds the player still for a scripted moment.
+    void SetLockedByGame(bool v) const;
+
+    /// The game is paused while the screen is up.
+    void SetVisibleInventory(bool v);
+    Task<> NextWeapon();
+
+    Task<> Save(SaveSlot slot) override;
+    Task<> Load(SaveSlot slot) override;
+
+private:
+    void OnCreate() override;
+    void OnFrame() override;
+
+    void KillIfFallen() const;
+    void OnPickedUp(const Ref<const ItemData>& item);
+    void UpdateProtectedSuit() const;
+
+    void OnActiveItemChanged();
+    Task<> UpdateAimButtonLater();
+    bool IsInventoryOpened() const { return _inventoryView && _inventoryView->IsOpened(); }
+
+    std::optional<PlayerDataHandler> dataHandler;
+    Ref<Transform> InventoryItemsParent;
+    Ref<InventoryItemUI> InventoryItemTemplate;
+    Ref<ElementGroup> InventoryViewGroup;
+    std::optional<PlayerInventoryView> _inventoryView;
+    Ref<Transform> _playerCamera;
+    float _interactRayLength = 2.0f;  ///< Metres.
+    LayerMask _interactionMask;
+    Ref<Image> _interactIcon;  ///< Its parent has the button's background.
+    Ref<Sprite> _handIcon;
+    std::string _protecteSuitItemName = "Protective suit ";  ///< The blank belongs to the name.
+    int _protecteSuitSkinID = 1;
+    int _defaultSkinID = 0;
+    CursorHold m_cursor;
+};
+
+}  // namespace hg
