@@ -146,7 +146,7 @@ def blood(rng):
     drops = ndimage.gaussian_filter(rng.normal(size=edge.shape), 2.6)
     depth = np.maximum(splashes, (drops / drops.std() - 4.7 + edge * 2.8) * 0.6)
     gloss = np.gradient(ndimage.gaussian_filter(np.clip(depth, 0, 0.5), 1.5), axis=0) * 14
-    colour = gradient(0.9 - depth * 1.3 + gloss, (0x230202, 0x5A0806, 0x8F1510, 0xC03A2A))
+    colour = gradient(0.3 - depth * 1.2 + gloss, (0x230202, 0x5A0806, 0x8F1510, 0xC03A2A))
     return stack((rgb(0x5A0806), smoothstep(0.5, 1.2, edge) * 0.75), (colour, smoothstep(0, 0.22, depth) * 0.92))
 
 
@@ -154,8 +154,8 @@ def radiation(rng):
     """A sickly haze with the sparkle of fogged film."""
     edge = edge_of_screen()
     haze = smoothstep(0.45, 1.25, edge + noise(rng, edge.shape, 5, 1.6) * 0.05)
-    sparks = (rng.random(edge.shape) < 0.002 + haze * 0.05) * rng.uniform(0.15, 0.7, edge.shape)
-    return stack((rgb(0x77842A), haze * 0.4), (rgb(0xE9F2B4), sparks))
+    sparks = (rng.random(edge.shape) < 0.001 + haze * 0.04) * rng.uniform(0.1, 0.55, edge.shape)
+    return stack((rgb(0x77842A), haze * 0.26), (rgb(0xE9F2B4), sparks))
 
 
 def sector_depth():

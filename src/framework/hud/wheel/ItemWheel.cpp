@@ -108,7 +108,9 @@ void ItemWheel::OnContainerChanged(const Ref<ItemSlot>& slot) {
 
 bool ItemWheel::TryOpen() {
     const Player& player = *GetPlayer();
-    return !player.Aim.Active() && !player.Healing.Active() && TryToggle(true);
+    if (player.Aim.Active() || player.Healing.Active())
+        return false;
+    return TryToggle(true);
 }
 
 bool ItemWheel::TryClose() {
