@@ -73,6 +73,10 @@ Routine ItemPickup::C_DelayedDestroy(float lifeTime) {
     Object().Destroy();
 }
 
+std::string ItemPickup::TranslatedText() const {
+    return m_ItemInstance ? PromptFor(Translate(m_Item)) : m_InteractionText;
+}
+
 void ItemPickup::OnInteractionStart(Player& player) {
     InteractiveObject::OnInteractionStart(player);
     if (m_NeedToSwap)
@@ -198,11 +202,15 @@ void ItemPickup::Vanish() {
 }
 
 void ItemPickup::RefreshInteractionText() {
-    if (!m_ItemInstance)
-        return;
-    m_InteractionText = Format(m_InitialInteractionText, ToUpper(m_Item));
+    if (m_ItemInstance)
+        m_InteractionText = PromptFor(m_Item);
+}
+
+std::string ItemPickup::PromptFor(std::string_view itemName) const {
+    std::string prompt = Format(m_InitialInteractionText, ToUpper(itemName));
     if (const int count = m_ItemInstance->CurrentStackSize(); count > 1)
-        m_InteractionText += fmt::format(" x {}", count);
+        prompt += fmt::format(" x {}", count);
+    return prompt;
 }
 
 }  // namespace hg

@@ -38,6 +38,7 @@ public:
     /// Brings the prompt up to date with the item.
     void OnLoad() { RefreshInteractionText(); }
 
+    std::string TranslatedText() const override;
     void OnInteractionStart(Player& player) override;
     void OnInteractionUpdate(Player& player) override;
     void OnInteractionEnd(Player& player) override;
@@ -63,6 +64,7 @@ private:
     void Announce(const std::string& message) const;
     void Vanish();
     void RefreshInteractionText();
+    std::string PromptFor(std::string_view itemName) const;
 
     bool m_NeedToSwap = false;
     PickUpMethod m_PickUpMethod = PickUpMethod::InteractionBased;

@@ -113,6 +113,14 @@ TEST_F(PromptTest, ASwapIsOfferedOnlyWhileItIsPossible) {
     EXPECT_TRUE(!Shows("Swap") && Shows("Prompt"));
 }
 
+TEST_F(PromptTest, TheTextFollowsAPickupThatChangesInView) {
+    Load(R"("active": true)", Pickups);
+    LookAt("Player/Kit");
+    At<ItemPickup>("Player/Kit").SetItem(MakeItem("Coin", 3));
+    RunFrames();
+    EXPECT_THAT(TextOf("Hud/Interaction/Prompt/Text"), testing::EndsWith(" x 3"));
+}
+
 TEST_F(PromptTest, TheTextFollowsTheRayWithoutASwapIcon) {
     Load(R"("overrides": {"Interaction": {"components": {
         "InteractionInterface": {"m_WeaponSwapping": {"SwapIcon": null}}}}})",
@@ -120,7 +128,7 @@ TEST_F(PromptTest, TheTextFollowsTheRayWithoutASwapIcon) {
     HoldWithFullHolster();
     LookAt("Player/Gun");
     EXPECT_TRUE(Shows("Prompt"));
-    EXPECT_EQ(TextOf("Hud/Interaction/Prompt/Text"), At<ItemPickup>("Player/Gun").InteractionText());
+    EXPECT_EQ(TextOf("Hud/Interaction/Prompt/Text"), At<ItemPickup>("Player/Gun").TranslatedText());
 }
 
 }  // namespace

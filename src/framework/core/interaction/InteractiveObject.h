@@ -21,6 +21,9 @@ public:
     /// The prompt.
     const std::string& InteractionText() const { return m_InteractionText; }
 
+    /// The same as the player should read it.
+    virtual std::string TranslatedText() const { return m_InteractionText; }
+
     /// The view has come over from a collider of something else.
     virtual void OnRaycastStart(Player& player);
 

@@ -34,7 +34,7 @@ void InteractionInterface::OnPostAttachment() {
 void InteractionInterface::OnPlayerRaycastChanged(const std::shared_ptr<RaycastData>& ray) {
     m_RaycastData = ray;
     if (ray && ray->IsInteractive()) {
-        m_MainText->SetText(ray->GetInteractiveObject()->InteractionText());
+        ShowText(*ray->GetInteractiveObject());
         ChangeVisibilityOfSwapIcon(GetPlayer()->EquippedItem.Get());
         return;
     }
@@ -72,6 +72,16 @@ void InteractionInterface::UpdateSwapFill(float fill) const {
 void InteractionInterface::OnFrame() {
     if (m_ItemPickup)
         UpdateSwapFill(m_ItemPickup->InterractionProgress / m_ItemPickup->SwapTime());
+
+    // A stack that was taken in part stays in view with another count.
+    const Ref<InteractiveObject> inView = m_RaycastData ? m_RaycastData->GetInteractiveObject() : nullptr;
+    if (inView && m_RaycastData->IsInteractive() && inView->InteractionText() != m_shownText)
+        ShowText(*inView);
+}
+
+void InteractionInterface::ShowText(const InteractiveObject& object) {
+    m_shownText = object.InteractionText();
+    m_MainText->SetText(object.TranslatedText());
 }
 
 void InteractionInterface::Show(bool prompt, bool swap) const {

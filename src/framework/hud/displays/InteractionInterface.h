@@ -8,6 +8,7 @@ namespace hg {
 
 class Animator;
 class Image;
+class InteractiveObject;
 class ItemPickup;
 class Label;
 class RaycastData;
@@ -37,6 +38,7 @@ public:
 
 private:
     void OnFrame() override;
+    void ShowText(const InteractiveObject& object);
     void Show(bool prompt, bool swap) const;
 
     /// The pickup in reach, if it can only be had for `held`.
@@ -48,6 +50,7 @@ private:
     WeaponSwappingModule m_WeaponSwapping;
     std::shared_ptr<RaycastData> m_RaycastData;
     Ref<ItemPickup> m_ItemPickup;
+    std::string m_shownText;  ///< Before translation.
 };
 
 }  // namespace hg

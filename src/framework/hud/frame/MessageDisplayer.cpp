@@ -26,6 +26,7 @@ void MessageDisplayer::PushMessage(std::string_view message, Color color, int li
 
     const Ref<SceneObject> line =
         Objects::Copy(*m_MessageTemplate, {.Parent = m_MessageTemplate->GetTransform().Parent()});
+    line->SetName("Message");
     line->SetActive(true);
     const Ref<Label> label = line->GetInChildren<Label>();
     const Ref<ElementGroup> group = line->Get<ElementGroup>();
