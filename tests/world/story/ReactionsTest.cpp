@@ -1,0 +1,86 @@
+#include "engine/ui/Label.h"
+#include "framework/items/ItemDatabase.h"
+#include "support/GameTest.h"
+#include "world/player/PlayerActionSystem.h"
+#include "world/story/AdditionalSpeaker.h"
+#include "world/story/InventorySpecificEvent.h"
+
+namespace hg {
+namespace {
+
+using Hub = PlayerActionSystem;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+/// Long enough for a remark of the fixture to end.
+constexpr float RemarkSeconds = 1.5f;
+
+/// A speaker whose scenarios 0 to 3 say their own number.
+class ReactionsTest : public GameTest {
+protected:
+    void StartLevel(std::string_view watcher, std::string_view objects = "") {
+        std::string scenarios;
+        for (int id = 0; id < 4; ++id) {
+            scenarios += fmt::format(R"({}{{"Phrases": [{{"phraseID": "{}"}}], "BeginSubtitle": ["Label.Text"]}})",
+                                     id == 0 ? "" : ",", id);
+        }
+        LoadScene(fmt::format(R"({} {{"name": "Remarks", "components": {{
+            "Canvas": {{}}, "Label": {{}}, "LocalizationBehaviour": {{}}, "PlayerActionSystem": {{}},
+            "AdditionalSpeaker": {{"scenarios": [{}]}}, {}}}}})",
+                              objects, scenarios, watcher));
+        RunFrames();
+    }
+
+    /// What has been said since the last call, which is then given time to end. Empty for nothing.
+    std::string Said() {
+        Label& subtitle = At<Label>("Remarks");
+        std::string said(subtitle.Text());
+        subtitle.SetText("");
+        RunSeconds(RemarkSeconds);
+        return said;
+    }
+
+    static Ref<const ItemData> Item(std::string_view name) { return ItemDatabase::Default()->GetItemData(name); }
+};
+
+TEST_F(ReactionsTest, OnlyTheFirstFittingItemRemarkIsMadeAndARefusedOneIsNotUsedUp) {
+    StartLevel(R"("InventorySpecificEvent": {"itemsWithReactions": [
+        {"ItemName": "Coin", "ScenariosID": {"Values": [3]}},
+        {"ItemName": "Coin", "WhenAdd": true, "NeededSource": "Ads", "ScenariosID": {"Values": [2]}},
+        {"ItemName": "Coin", "WhenAdd": true, "IsOnce": true, "ScenariosID": {"Values": [1]}},
+        {"ItemName": "Coin", "WhenAdd": true, "ScenariosID": {"Values": [0]}},
+        {"ItemName": "Antiradin", "WhenAdd": true},
+        {"ItemName": "Pistol", "WhenAdd": true, "ScenariosID": {"Values": [7]}}]})");
+
+    Hub::Raise(&Hub::OnItemAdded, Item("Coin"), ItemSourceType::Ads);
+    Hub::Raise(&Hub::OnItemAdded, Item("Coin"), ItemSourceType::Game);
+    EXPECT_EQ(Said(), "2");
+
+    const std::pair<const char*, const char*> finds[] = {
+        {"Coin", "1"}, {"Coin", ""}, {"Antiradin", ""}, {"Pistol", ""}};
+    for (const auto& [item, remark] : finds) {
+        Hub::Raise(&Hub::OnItemAdded, Item(item), ItemSourceType::Game);
+        EXPECT_EQ(Said(), remark) << item;
+    }
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Not have scenario with ID: 7")));
+}
+
+TEST_F(ReactionsTest, ARemarkCoolsDownOnlyOnceItHasBeenMade) {
+    StartLevel(R"("InventorySpecificEvent": {
+        "weaponsEmptyReactions": {"GunsName": ["Pistol"], "TimeReset": 4, "ScenariosID": {"Values": [1]}},
+        "slotmachine": {"ScenariosID": {"Values": [2]}}})");
+
+    At<InventorySpecificEvent>("Remarks").TryPlayInSlotMachine();
+    Hub::Raise(&Hub::OnBulletsEnded, Item("Pistol"));
+    EXPECT_EQ(Said(), "2");
+
+    const std::pair<const char*, const char*> clicks[] = {
+        {"Assault Rifle", ""}, {"Pistol", "1"}, {"Pistol", ""}, {"Pistol", ""}, {"Pistol", "1"}};
+    for (const auto& [weapon, remark] : clicks) {
+        Hub::Raise(&Hub::OnBulletsEnded, Item(weapon));
+        EXPECT_EQ(Said(), remark) << weapon;
+    }
+}
+
+}  // namespace
+}  // namespace hg
