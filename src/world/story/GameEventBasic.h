@@ -54,7 +54,7 @@ struct GameEventBasic {
     Ref<SceneObject> MustDestroy;  ///< The trigger. A task without one fires as soon as it is current.
     Scenario scenario;
     std::string TaskTitleID;    ///< A translation key.
-    Ref<SceneObject> hintZone;  ///< Marks where the trigger is. May be empty.
+    Ref<SceneObject> hintZone;  ///< Marks the trigger on the map. May be empty.
     Hook<> OnTriggered;
     Hook<> OnEndedPlay;                    ///< A scenario has ended, and left this task as the next objective.
     std::vector<int> AutocompleteTasksID;  ///< Tasks that this one makes needless.

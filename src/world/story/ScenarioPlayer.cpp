@@ -6,6 +6,7 @@
 #include "engine/scene/Find.h"
 #include "engine/time/Time.h"
 #include "framework/core/entity/Player.h"
+#include "world/levels/LevelsPartManager.h"
 #include "world/story/WholeMilliseconds.h"
 
 namespace hg {
@@ -55,6 +56,15 @@ Task<> ScenarioPlayer::AsyncPlayPhrase(SubtitledAudio phrase) {
         _speaker->Play();
     }
     co_await WaitWholeMilliseconds(clip ? clip->Length() : ReadingSeconds(phrase.GetPhrase()));
+}
+
+void PausableScenarioPlayer::OnStart() {
+    ScenarioPlayer::OnStart();
+    _levelsManager = LevelsPartManager::Instance();
+    if (!_levelsManager)
+        return;
+    _levelsManager->OnLevelBeginSwitch.AddListener({this, &PausableScenarioPlayer::OnLevelBeginLoad});
+    _levelsManager->OnLevelEndSwitch.AddListener({this, &PausableScenarioPlayer::OnLevelEndLoad});
 }
 
 }  // namespace hg

@@ -7,6 +7,7 @@
 namespace hg {
 
 class AudioSource;
+class LevelsPartManager;
 class Player;
 
 /// Voices single phrases. A phrase lasts for scaled time, so a pause of the game holds back the next one.
@@ -44,8 +45,12 @@ private:
 /// Holds its voice while a part of the level is switched in or out.
 class PausableScenarioPlayer : public ScenarioPlayer {
 protected:
+    void OnStart() override;
     virtual void OnLevelBeginLoad(int /*part*/) { SetPaused(true); }
     virtual void OnLevelEndLoad(int /*part*/) { SetPaused(false); }
+
+private:
+    Ref<LevelsPartManager> _levelsManager;
 };
 
 }  // namespace hg

@@ -4,6 +4,7 @@
 #include "world/story/GameEventController.h"
 #include "world/story/HintOffer.h"
 #include "world/story/InventorySpecificEvent.h"
+#include "world/story/MoveSpecificEvent.h"
 
 namespace hg {
 
@@ -12,6 +13,7 @@ void RegisterStoryComponents() {
     ComponentTypes::Register<GameEventController>();
     ComponentTypes::Register<HintOffer>();
     ComponentTypes::Register<InventorySpecificEvent>();
+    ComponentTypes::Register<MoveSpecificEvent>();
 }
 
 }  // namespace hg

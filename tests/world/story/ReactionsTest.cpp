@@ -1,6 +1,7 @@
 #include "engine/ui/Label.h"
 #include "framework/items/ItemDatabase.h"
 #include "support/GameTest.h"
+#include "world/levels/LevelsPartManager.h"
 #include "world/player/PlayerActionSystem.h"
 #include "world/story/AdditionalSpeaker.h"
 #include "world/story/InventorySpecificEvent.h"
@@ -79,6 +80,18 @@ TEST_F(ReactionsTest, ARemarkCoolsDownOnlyOnceItHasBeenMade) {
     for (const auto& [weapon, remark] : clicks) {
         Hub::Raise(&Hub::OnBulletsEnded, Item(weapon));
         EXPECT_EQ(Said(), remark) << weapon;
+    }
+}
+
+TEST_F(ReactionsTest, OnlyTheIslandIsRemarkedOn) {
+    StartLevel(R"("LevelsPartManager": {},
+                  "MoveSpecificEvent": {"onIslandEnter": {"IsOnce": true, "ScenariosID": {"Values": [3]}}})");
+
+    const std::pair<int, const char*> visits[] = {{2, ""}, {1, "3"}, {1, ""}};
+    for (const auto& [part, remark] : visits) {
+        At<LevelsPartManager>("Remarks").CurrentScene = part;
+        RunFrames();
+        EXPECT_EQ(Said(), remark) << part;
     }
 }
 

@@ -2,6 +2,7 @@
 #include "engine/ui/Label.h"
 #include "shell/game/GameConroller.h"
 #include "support/GameTest.h"
+#include "world/levels/LevelsPartManager.h"
 #include "world/story/AdditionalSpeaker.h"
 #include "world/story/GameEventController.h"
 
@@ -20,7 +21,10 @@ class StoryTest : public GameTest {
 protected:
     void StartLevel() {
         LoadScene(R"(
-            {"name": "Saves", "components": {"DataHandler": {}, "LocalizationBehaviour": {}}},
+            {"name": "Saves", "components": {"DataHandler": {}, "LocalizationBehaviour": {}, "GameCoreController": {}}},
+            {"name": "Parts", "components": {"LevelsPartManager": {
+                "Player": ".", "mixer": "settings/mixer.json",
+                "Scenes": [{"ID": 1, "EnterPoint": ".", "ExitPoint": "."}]}}},
             {"name": "T0"}, {"name": "T1"}, {"name": "T2"}, {"name": "T3"},
             {"name": "Title", "components": {"Canvas": {}, "Label": {}}},
             {"name": "Remarks", "components": {"AdditionalSpeaker": {"scenarios": [{"Phrases": [{"phraseID": "r"}]}]}}},
@@ -122,19 +126,18 @@ TEST_F(StoryTest, OneRequestWaitsAndFurtherOrEmptyOnesComeToNothing) {
     EXPECT_THAT(heard, ElementsAre("c", "next is 0", "Да", "b", "next is 0"));
 }
 
-TEST_F(StoryTest, APhraseLastsAsLongAsItsClipInScaledTime) {
+TEST_F(StoryTest, APhraseLastsAsLongAsItsClipAndIsHeldWhileALevelPartIsSwitched) {
     StartLevel();
     Story().Play(ScenarioOf(3));
     const AudioSource& voice = At<AudioSource>("Story");
     ASSERT_TRUE(voice.IsPlaying());
 
-    Story().SetPaused(true);
-    GameConroller::SetIsPaused(true);
-    RunSeconds(10.0f);
+    At<LevelsPartManager>("Parts").LoadScene(1);
+    RunSeconds(1.0f);
     EXPECT_FALSE(voice.IsPlaying());
 
-    Story().SetPaused(false);
-    GameConroller::SetIsPaused(false);
+    while (At<LevelsPartManager>("Parts").IsSwitching())
+        RunFrames();
     RunSeconds(voice.Clip()->Length() - 0.1f);
     EXPECT_TRUE(voice.IsPlaying());
     EXPECT_TRUE(Story().IsScenarioPlaying());
