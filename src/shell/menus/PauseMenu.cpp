@@ -6,6 +6,7 @@
 #include "shell/game/GameConroller.h"
 #include "shell/game/GameCoreController.h"
 #include "shell/saves/DataHandler.h"
+#include "shell/settings/ControllPanel.h"
 #include "shell/settings/SettingUITab.h"
 
 namespace hg {
@@ -42,12 +43,15 @@ Ref<PauseMenu> PauseSettingsGroup::pause() const {
 }
 
 void PauseSettingsGroup::SetEditMode(bool value) const {
-    if (const Ref<PauseMenu> menu = pause())
+    if (const Ref<PauseMenu> menu = pause()) {
+        mobileControllsPanel->SetEditMode(value);
         menu->Object().SetActive(!value);
+    }
     player->ViewLocked.Set(value);
 }
 
 void PauseSettingsGroup::OnCreate() {
+    mobileControllsPanel = Find::First<ControllPanel>(Inactive::Include);
     player = Find::First<Player>();
 }
 

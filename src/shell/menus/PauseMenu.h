@@ -6,6 +6,7 @@
 
 namespace hg {
 
+class ControllPanel;
 class PauseMenu;
 class Player;
 class SettingUITab;
@@ -39,6 +40,7 @@ private:
     void OnCreate() override;
 
     Ref<SettingUITab> values;
+    Ref<ControllPanel> mobileControllsPanel;
     Ref<Player> player;
 };
 

@@ -1,6 +1,7 @@
 #include "engine/scene/ComponentType.h"
 #include "shell/ShellComponents.h"
 #include "shell/settings/AskForSettings.h"
+#include "shell/settings/ControllPanel.h"
 #include "shell/settings/FPSDisplay.h"
 #include "shell/settings/GraphicsBehaviour.h"
 #include "shell/settings/SettingUITab.h"
@@ -12,6 +13,7 @@ namespace hg {
 
 void RegisterSettingsComponents() {
     ComponentTypes::Register<SettingUITab>();
+    ComponentTypes::Register<ControllPanel>();
     ComponentTypes::Register<SettingsUtils>();
     ComponentTypes::Register<AskForSettings>();
     ComponentTypes::Register<MaterialGraphics>();
