@@ -5,7 +5,7 @@ from dataclasses import dataclass, field
 import numpy as np
 from scipy.optimize import least_squares
 
-from modelling.creatures.shapes import MIRROR, between, unit
+from modelling.creatures.shapes import MIRROR, between, turn, unit
 from modelling.first_person.hands import FINGERS, MIDDLE, THUMB, mm
 
 HANDEDNESS = {"Right": np.ones(3), "Left": MIRROR}
@@ -16,6 +16,8 @@ SQUEEZE = 0.0012  # Flesh gives this much against what it holds.
 FINGER_LIMITS = ((-22, -20, 0, 0), (22, 90, 105, 75))
 THUMB_LIMITS = ((-50, -45, -5, -15), (50, 55, 60, 75))
 EASE = 0.00004  # Metres of miss that are worth one degree of strain.
+LOOSE = {"Thumb": (-8, 8, 18, 20), "Index": (3, 22, 34, 16), "Middle": (0, 30, 44, 22), "Ring": (-2, 38, 50, 25),
+         "Little": (-5, 46, 52, 28)}
 
 
 @dataclass
@@ -79,3 +81,29 @@ class Hold:
                 if any(clearance(centre) < radius - SQUEEZE for centre, radius in beads):
                     free[:bone + 1] = False
         return angles
+
+
+def around_shaft(side, bone, centre, radius, rotation=(0, 0, 0), thumb=None):
+    """A fist closed on a round shaft, thumb uppermost and knuckles ahead until `rotation` turns it about `centre`.
+
+    `thumb` is where the thumb's tip goes, from the centre and for a right hand; by default it closes the ring.
+    """
+    axes = turn(*rotation)
+
+    def turned(*vector):
+        return axes @ (np.array(vector) * HANDEDNESS[side])
+
+    def clearance(point):
+        return np.linalg.norm(np.cross(point - mm(*centre), axes[:, 2])) - mm(radius)[0]
+
+    tip = centre + turned(*(thumb or (-radius - 9, 8, 24)))
+    hold = Hold(side, bone, centre + turned(radius + 16, 10, 0), turned(0.3, 1, 0.12), turned(1, -0.3, 0),
+                tips={"Thumb": tip})
+    hold.fit(clearance)
+    return hold
+
+
+def hanging(side):
+    """A hand with nothing to do, below the view."""
+    flip = HANDEDNESS[side]
+    return Hold(side, "Root", (230, 170, -480) * flip, (0, 1, -0.4), (1, 0, 0.4) * flip, angles=LOOSE)

@@ -7,12 +7,10 @@ from modelling.creatures import dressing
 from modelling.creatures.rigging import positions, set_positions
 from modelling.creatures.shapes import MIRROR
 from modelling.first_person import armature, motions
-from modelling.first_person.holds import Hold
+from modelling.first_person.holds import LOOSE, Hold
 from modelling.first_person.rig import REST_WRIST, Rig
 
 TRIANGLES = 2600
-LOOSE = {"Thumb": (-8, 8, 18, 20), "Index": (3, 22, 34, 16), "Middle": (0, 30, 44, 22), "Ring": (-2, 38, 50, 25),
-         "Little": (-5, 46, 52, 28)}
 RIG = Rig({"right": Hold("Right", "Item", (170, 20, 0), (-0.25, 1, 0.45), (0.8, 0, 0.7), angles=LOOSE),
            "left": Hold("Left", "Item", (-175, 40, -8), (0.25, 1, 0.4), (-0.8, 0, 0.7), angles=LOOSE)})
 STANCE = {"Place": (0, 390, -138), "Left": "left", "Right": "right"}

@@ -1,4 +1,4 @@
-"""The things to carry besides guns and cartridges, with their icons, and the box that they come out of."""
+"""The things to carry that are never held in the hands, with their icons, and the box that they come out of."""
 
 from math import cos, radians, sin
 
@@ -8,24 +8,14 @@ from modelling import export, meshes, scene
 from modelling.first_person.hands import mm
 from models.weapons import _finishes as finishes
 from models.weapons._icons import save_icon
-from models.weapons._stock import block, hoop, lettering, moved, rod, strap, turned, without
+from models.weapons._stock import block, disc, hoop, lettering, moved, rod, rounded, strap, turned, without
 from models.weapons._workbench import Workbench, lay_down
 
 SEED = 31
 ICON_EXPOSURE = -1.3
-PAPER, INK, RED, GREEN = 0xD2C9AE, 0x1E1A17, 0x9A2419, 0x2F6B3C
+PAPER, INK, RED = 0xD2C9AE, 0x1E1A17, 0x9A2419
 HAZARD, MUSTARD, RUBBER, WEBBING = 0xD1A521, 0x8F7B2E, 0x26292A, 0x3B3D2A
 FLAT, UPRIGHT = (0, 0, 0), (90, 0, 0)
-
-
-def rounded(centre, size, radius, rotation=FLAT, segments=2):
-    """A box whose edges are round even in the light mesh. Sizes here are millimetres."""
-    return meshes.modify(block(centre, size, rotation), "BEVEL", width=radius / 1000, segments=segments)
-
-
-def disc(centre, radius, thickness, sides=20):
-    """A round plate, lying flat."""
-    return moved(turned([(-thickness / 2, radius), (thickness / 2, radius)], sides=sides), centre, UPRIGHT)
 
 
 def trefoil(centre, radius):
@@ -37,18 +27,6 @@ def trefoil(centre, radius):
                  for reach, sweep in ((radius, angles), (radius * 0.3, angles[::-1])) for angle in sweep]
         pieces.append(moved(meshes.loft("Blade", [mm(*((x, y, z) for x, y in blade)) for z in (-0.15, 0.15)]), centre))
     return pieces
-
-
-def first_aid_kit(bench):
-    """A chipped tin case with a white cross on green, two latches and a handle."""
-    enamel = finishes.metal(0xB9B49E, worn=0x55524A, rust=0.85)
-    bench.add(enamel, rounded((0, 0, 26), (230, 160, 52), 10), rounded((0, 0, 60), (236, 166, 32), 10))
-    bench.add(finishes.bright(), *(block((x, -84, 44), (22, 7, 30)) for x in (-78, 78)), bevel=1)
-    bench.add(finishes.matte(RUBBER), rod([(-42, -78, 30), (-38, -102, 30), (-24, -108, 30), (24, -108, 30),
-                                           (38, -102, 30), (42, -78, 30)], 5.5, 6))
-    bench.detail(finishes.matte(GREEN), disc((0, 14, 76), 52, 0.4, 32))
-    bench.detail(finishes.matte(PAPER, dirt=0.3), block((0, 14, 76), (72, 23, 0.9)), block((0, 14, 76), (23, 72, 1.0)))
-    bench.detail(finishes.matte(RED), lettering("FIRST AID", (0, -56, 76.1), 27, FLAT))
 
 
 def antiradin(bench):
@@ -129,8 +107,8 @@ def item_box(bench):
 
 
 # The builder, the size of its pictures, and the azimuth and elevation of its icon.
-SUPPLIES = ((first_aid_kit, 512, -24, 46), (antiradin, 256, -24, 48), (protective_suit, 512, -22, 48),
-            (lock_pick, 128, 55, 80), (coin, 256, -10, 52), (key, 128, 48, 75))
+SUPPLIES = ((antiradin, 256, -24, 48), (protective_suit, 512, -22, 48), (lock_pick, 128, 55, 80),
+            (coin, 256, -10, 52), (key, 128, 48, 75))
 
 
 def build(builder, pixels):

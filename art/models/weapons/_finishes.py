@@ -47,10 +47,10 @@ def _chequering(graph):
 
 
 @cache
-def wood(dark=0x2E1A10, light=0x6E4427, chequered=False):
-    """Oiled wood with its grain along the gun, black with handling and pale where it has been knocked."""
+def wood(dark=0x2E1A10, light=0x6E4427, chequered=False, stretch=(1, 0.05, 1)):
+    """Oiled wood with its grain along the least `stretch`, black with handling and pale where it has been knocked."""
     graph = Graph("Wood")
-    grain = graph.noise(260, detail=3, stretch=(1, 0.05, 1))
+    grain = graph.noise(260, detail=3, stretch=stretch)
     figure = graph.noise(45, detail=3, stretch=(1, 0.2, 1))
     coat = graph.mix(graph.remap(graph.math("ADD", grain, figure), 0.75, 1.2), linear(dark), linear(light))
     coat = graph.mix(graph.remap(graph.noise(24, detail=4), 0.48, 0.72, 0, 0.7), coat, linear(OIL))

@@ -26,6 +26,16 @@ def block(centre, size, rotation=(0, 0, 0)):
     return meshes.box("Block", mm(*centre), mm(*size), rotation)
 
 
+def rounded(centre, size, radius, rotation=(0, 0, 0), segments=2):
+    """A box whose edges are round even in the light mesh."""
+    return meshes.modify(block(centre, size, rotation), "BEVEL", width=radius * MILLIMETRE, segments=segments)
+
+
+def disc(centre, radius, thickness, sides=20):
+    """A round plate, lying flat."""
+    return moved(turned([(-thickness / 2, radius), (thickness / 2, radius)], sides=sides), centre, (90, 0, 0))
+
+
 def turned(profile, x=0.0, z=0.0, sides=12):
     """A piece from the lathe, along the barrel, from (y, radius) points."""
     angles = np.linspace(0, 2 * np.pi, sides, endpoint=False)

@@ -5,12 +5,21 @@
 #include "framework/equipment/control/EquipmentSelection.h"
 #include "framework/equipment/guns/Gun.h"
 #include "framework/equipment/item/EquipmentAnimation.h"
+#include "framework/equipment/melee/MeleeWeapon.h"
+#include "framework/equipment/melee/Unarmed.h"
+#include "framework/equipment/tools/Compass.h"
+#include "framework/equipment/tools/EffectAudio.h"
+#include "framework/equipment/tools/Firelight.h"
+#include "framework/equipment/tools/Flashlight.h"
+#include "framework/equipment/tools/HealingItem.h"
 
 namespace hg {
 
 void RegisterEquipmentComponents() {
     ComponentTypes::Register<EquipmentManager, EquipmentSelection, EquipmentHandler>();
     ComponentTypes::Register<EquipmentItem, EquipmentAnimation, Gun>();
+    ComponentTypes::Register<MeleeWeapon, Unarmed>();
+    ComponentTypes::Register<Compass, EffectAudio, Firelight, Flashlight, HealingItem>();
 }
 
 }  // namespace hg
