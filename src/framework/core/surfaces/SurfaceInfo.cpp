@@ -6,6 +6,16 @@
 
 namespace hg {
 
+void Describe(EnumType<SurfaceEffects>& type) {
+    type.Value("SoftFootstep", SurfaceEffects::SoftFootstep);
+    type.Value("HardFootstep", SurfaceEffects::HardFootstep);
+    type.Value("FallImpact", SurfaceEffects::FallImpact);
+    type.Value("BulletHit", SurfaceEffects::BulletHit);
+    type.Value("Slash", SurfaceEffects::Slash);
+    type.Value("Stab", SurfaceEffects::Stab);
+    type.Value("Hit", SurfaceEffects::Hit);
+}
+
 void SurfaceInfo::EffectPair::Describe(Type<EffectPair>& type) {
     type.Field("AudioEffect", &EffectPair::AudioEffect);
     type.Field("VisualEffect", &EffectPair::VisualEffect);

@@ -11,6 +11,8 @@ namespace hg {
 /// `Hit` has no effect on any surface.
 enum class SurfaceEffects { SoftFootstep, HardFootstep, FallImpact, BulletHit, Slash, Stab, Hit };
 
+void Describe(EnumType<SurfaceEffects>& type);
+
 /// A kind of material: how it is recognised, and what is heard and seen when something strikes it.
 class SurfaceInfo final : public Asset {
 public:

@@ -2,6 +2,7 @@
 
 #include "engine/data/Type.h"
 #include "engine/render/Camera.h"
+#include "engine/time/Routine.h"
 #include "engine/time/Wait.h"
 #include "framework/core/camera/FirstPersonCamera.h"
 #include "framework/equipment/arms/EquipmentHandler.h"

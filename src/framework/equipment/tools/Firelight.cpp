@@ -4,6 +4,7 @@
 #include "engine/data/Type.h"
 #include "engine/render/Light.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/time/Routine.h"
 #include "engine/time/Time.h"
 #include "engine/time/Wait.h"
 

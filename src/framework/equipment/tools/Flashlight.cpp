@@ -1,6 +1,7 @@
 #include "framework/equipment/tools/Flashlight.h"
 
 #include "engine/data/Type.h"
+#include "engine/time/Routine.h"
 #include "engine/time/Wait.h"
 #include "framework/core/behaviours/LightEffect.h"
 #include "framework/equipment/arms/EquipmentHandler.h"

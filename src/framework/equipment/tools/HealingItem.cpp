@@ -2,6 +2,7 @@
 
 #include "engine/base/Random.h"
 #include "engine/data/Type.h"
+#include "engine/time/Routine.h"
 #include "engine/time/Wait.h"
 #include "framework/equipment/arms/EquipmentHandler.h"
 
