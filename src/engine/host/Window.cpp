@@ -204,4 +204,10 @@ void Window::Present() {
 extern "C" const char* __lsan_default_suppressions() {  // NOLINT(bugprone-reserved-identifier)
     return "leak:<unknown module>";
 }
+
+/// Without this the leak checker lists the suppressions it used, and a program that fails with one line would print
+/// several.
+extern "C" const char* __lsan_default_options() {  // NOLINT(bugprone-reserved-identifier)
+    return "print_suppressions=0";
+}
 #endif
