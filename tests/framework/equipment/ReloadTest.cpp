@@ -49,7 +49,7 @@ TEST_F(ReloadTest, EachKindLoadsAtItsOwnMoments) {
         {whole, 4, 0, "refused"},
         {single, 5, 3, "6@1.5 7@2.5 8@3.5 done@4"},
         {single, 0, 2, "1@1.5 2@2.5 done@3"},
-        {allIfEmpty, 0, 3, "3@2 done@2.5"},
+        {allIfEmpty, 0, 3, "3@2 done@2"},
         {singleIfEmpty, 0, 1, "1@2 done@2"},
         {singleIfEmpty, 0, 2, "1@2.5 2@3.5 done@4"},
     };

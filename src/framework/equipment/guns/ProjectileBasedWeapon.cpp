@@ -209,19 +209,27 @@ bool ProjectileBasedWeapon::FinishStartPhase() {
 }
 
 bool ProjectileBasedWeapon::FinishLoopPhase() {
+    // An empty weapon whose empty movement loads everything has no end movement of its own to play.
     const bool loadsAll = !IsProgressive() || (CartridgesInMagazine() == 0 && !m_ReloadSettings.ProgressiveEmptyReload);
+    if (loadsAll && m_AmmoToAdd > 0)
+        LoadCartridges(m_AmmoToAdd);
+    else if (!loadsAll)
+        FinishShell();
+
+    UpdateAmmoInfo();
+    return !m_EndReload && m_AmmoToAdd == 0;
+}
+
+void ProjectileBasedWeapon::FinishShell() {
     if (m_AmmoToAdd > 0)
-        LoadCartridges(loadsAll ? m_AmmoToAdd : 1);
+        LoadCartridges(1);
 
     if (m_AmmoToAdd > 0)
         BeginLoopPhase();
     else if (m_EndReload)
         m_EndReload = false;
-    else if (IsProgressive())
+    else
         BeginEndPhase();
-
-    UpdateAmmoInfo();
-    return !m_EndReload && m_AmmoToAdd == 0;
 }
 
 void ProjectileBasedWeapon::PlayEmptyReload() {

@@ -72,6 +72,9 @@ private:
     bool FinishStartPhase();
     bool FinishLoopPhase();
 
+    /// Loads one cartridge of a cartridge-by-cartridge reload, and begins the next movement.
+    void FinishShell();
+
     void PlayEmptyReload();
     void PlayStartPhase();
     void BeginLoopPhase();
