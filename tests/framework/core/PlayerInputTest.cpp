@@ -2,14 +2,20 @@
 #include "engine/input/Input.h"
 #include "support/GameTest.h"
 
+#include <fmt/core.h>
+
 namespace hg {
 namespace {
 
 /// A player with nothing but its input, who approves of every request.
 class PlayerInputTest : public GameTest {
 protected:
-    PlayerInputTest() {
-        LoadScene(R"({"name": "P", "components": {"Player": {}, "PlayerInput_PC": {}, "PlayerInput_Mobile": {}}})");
+    PlayerInputTest() { Load(); }
+
+    void Load(std::string_view keyboardFields = "{}") {
+        LoadScene(fmt::format(
+            R"({{"name": "P", "components": {{"Player": {{}}, "PlayerInput_PC": {}, "PlayerInput_Mobile": {{}}}}}})",
+            keyboardFields));
         m_player = At<Player>("P");
         for (Activity* activity : {&m_player->Run, &m_player->Aim, &m_player->Healing, &m_player->AntiradUse})
             activity->AddStartTryer([] { return true; });
@@ -64,6 +70,26 @@ TEST_F(PlayerInputTest, AimingBlocksHealingButNotTheAntiradWhichEndsAtOnce) {
     EXPECT_FALSE(m_player->Healing.Active());
     EXPECT_GT(m_player->AntiradUse.EndTime(), 0.0f);
     EXPECT_FALSE(m_player->AntiradUse.Active());
+}
+
+TEST_F(PlayerInputTest, TheDebugKeysWorkOnlyWhereTheSceneAsksForThem) {
+    std::vector<float> changes;
+    for (const bool isOn : {false, true}) {
+        Load(isOn ? R"({"m_DebugKeys": true})" : "{}");
+        m_player->ChangeHealth.SetTryer([&changes](const HealthEventData& data) {
+            changes.push_back(data.Delta);
+            return true;
+        });
+        m_player->ChangeRadiation.SetTryer([&changes](const RadiationEventData& data) {
+            changes.push_back(data.Value);
+            return true;
+        });
+        for (const Key key : {Key::K, Key::L}) {
+            Set(key, true);
+            Set(key, false);
+        }
+    }
+    EXPECT_EQ(changes, (std::vector{-15.0f, -5.0f}));
 }
 
 TEST_F(PlayerInputTest, ARespawnSwitchesToTheChosenInput) {

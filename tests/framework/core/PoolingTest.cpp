@@ -1,4 +1,6 @@
+#include "engine/base/Random.h"
 #include "engine/scene/Objects.h"
+#include "engine/time/Time.h"
 #include "framework/core/pooling/PoolingManager.h"
 #include "support/GameTest.h"
 
@@ -40,6 +42,25 @@ TEST_F(PoolingTest, ReleasesDueAtOneInstantAllHappenOneAFrame) {
         RunFrames();
         EXPECT_LE(before - ActiveCopies(), frame < 59 ? 0 : 1);
     }
+    EXPECT_EQ(ActiveCopies(), 0);
+}
+
+TEST_F(PoolingTest, ReleasesThatStillMeetAfterTheShiftAreAllKept) {
+    std::vector<Ref<PoolableObject>> taken;
+    for (int i = 0; i < 3; ++i)
+        taken.push_back(Pools().GetObject(At("Casing"), {}, {}));
+    Random::Seed(7);
+    const float shift = Random::Range(0.05f, 0.5f);
+    Random::Seed(7);
+
+    // The third release is shifted from the first one's time onto the second one's.
+    const float due = Time::Now() + 1.0f;
+    const float shiftedDelay = due + shift - Time::Now();
+    ASSERT_EQ(Time::Now() + shiftedDelay, due + shift);
+    Pools().QueueObjectRelease(taken[0], 1.0f);
+    Pools().QueueObjectRelease(taken[1], shiftedDelay);
+    Pools().QueueObjectRelease(taken[2], 1.0f);
+    RunSeconds(2.0f);
     EXPECT_EQ(ActiveCopies(), 0);
 }
 

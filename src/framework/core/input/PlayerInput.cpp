@@ -3,6 +3,8 @@
 #include "engine/data/Type.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Find.h"
+#include "engine/scene/SceneObject.h"
+#include "framework/core/camera/MouseLook.h"
 #include "framework/core/game/WorldLinks.h"
 #include "framework/core/input/InputPriority.h"
 #include "framework/equipment/item/EquipmentItem.h"
@@ -27,6 +29,10 @@ void ReportEmptyWeapon(const SaveableItem& weapon) {
 void PlayerInput::Describe(Type<PlayerInput>& type) {
     type.Priority(PlayerInputPriority);
     type.Field("m_DebugKeys", &PlayerInput::m_DebugKeys);
+}
+
+void PlayerInput::OnStart() {
+    _mouseLook = Object().GetInChildren<MouseLook>();
 }
 
 void PlayerInput::OnFrame() {

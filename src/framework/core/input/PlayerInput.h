@@ -4,6 +4,8 @@
 
 namespace hg {
 
+class MouseLook;
+
 /// Turns what the player does with a device into requests on the player's event objects, once a frame.
 /// `Player::CurrentInput` is the one that is enabled.
 class PlayerInput : public PlayerComponent {
@@ -38,6 +40,10 @@ public:
     /// Whether the device is working a screen, and so must not also turn the view or fire.
     virtual bool IsLentToScreen() const { return false; }
 
+protected:
+    /// A device that sets itself up before the first frame calls this first.
+    void OnStart() override;
+
 private:
     void OnFrame() override;
 
@@ -50,6 +56,7 @@ private:
     void UpdateAim(Player& player) const;
     void ReadDebugKeys(Player& player) const;
 
+    Ref<MouseLook> _mouseLook;                ///< The view that this input turns.
     bool m_DebugKeys = false;                 ///< K hurts the player, and L takes radiation away.
     bool m_EquipmentCanBeUsed = false;        ///< A tap came too early, and is being tried again.
     float m_NextTimeUseAutomatically = 0.0f;  ///< The game time at which that tap is forgotten.

@@ -32,6 +32,7 @@ void PlayerInput_Mobile::SetVisibleCrosshair(bool visible) {
 }
 
 void PlayerInput_Mobile::OnStart() {
+    PlayerInput::OnStart();
     if (_contorlls)
         _contorlls->SetVisible(true);
 }

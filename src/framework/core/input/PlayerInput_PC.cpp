@@ -14,6 +14,7 @@ bool PlayerInput_PC::IsLentToScreen() const {
 }
 
 void PlayerInput_PC::OnStart() {
+    PlayerInput::OnStart();
     Cursor::SetVisible(true);
     Cursor::SetLocked(true);
 }
