@@ -2,6 +2,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Light.h"
 #include "engine/scene/Scenes.h"
+#include "engine/time/Time.h"
 #include "framework/core/behaviours/LightEffect.h"
 #include "framework/core/entity/Player.h"
 #include "framework/core/game/GameManager.h"
@@ -40,6 +41,20 @@ TEST_F(BehavioursTest, AnUnfinishedFadeDoesNotUndoTheNextRequest) {
     effect.Play(true);
     RunSeconds(2.0f);
     EXPECT_EQ(At<Light>("Torch").Intensity, 1.0f);
+}
+
+TEST_F(BehavioursTest, LightsWithFadesAndPulsesOfNoLengthStayFiniteWhileTimeStandsStill) {
+    LoadScene(R"({"name": "Lamp", "components": {"Light": {}, "LightEffect": {"m_FadeInTime": 0, "m_FadeOutTime": 0,
+        "m_Pulse": {"Enabled": true, "Mode": "Loop", "IntensityAmplitude": 1}}}})");
+    Time::SetScale(0.0f);
+    LightEffect& effect = At<LightEffect>("Lamp");
+    effect.Play(true);
+    RunFrames(2);
+    EXPECT_EQ(At<Light>("Lamp").Intensity, 1.0f);
+
+    effect.Stop(true);
+    RunFrames(2);
+    EXPECT_FALSE(At<Light>("Lamp").IsEnabled());
 }
 
 TEST_F(BehavioursTest, TheMouseCarriesABodyUntilTheButtonIsLetGo) {

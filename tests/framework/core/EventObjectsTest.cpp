@@ -1,3 +1,4 @@
+#include "engine/base/Vector.h"
 #include "framework/core/events/Activity.h"
 #include "framework/core/events/Attempt.h"
 #include "framework/core/events/Message.h"
@@ -5,6 +6,7 @@
 #include "support/EngineTest.h"
 
 #include <limits>
+#include <memory>
 
 namespace hg {
 namespace {
@@ -78,6 +80,27 @@ TEST_F(EventObjectsTest, AValueTellsOnlyOfChangesThatPassItsFilter) {
     value.SetAndForceUpdate(3.0f);
     EXPECT_EQ(changes, 3);
     EXPECT_TRUE(value.Is(2.0f));
+}
+
+TEST_F(EventObjectsTest, AVectorWithANaNAlwaysChangesAndNoObjectEqualsNoObject) {
+    const Vector3 broken(1.0f, std::numeric_limits<float>::quiet_NaN(), 0.0f);
+    Value<Vector3> vector(broken);
+    int vectorChanges = 0;
+    vector.AddChangeListener([&](const Vector3&) { ++vectorChanges; });
+    vector.Set(broken);
+    vector.Set(Vector3(1.0f));
+    vector.Set(Vector3(1.0f));
+    EXPECT_EQ(vectorChanges, 2);
+
+    Value<std::shared_ptr<int>> reference;
+    int referenceChanges = 0;
+    reference.AddChangeListener([&](const std::shared_ptr<int>&) { ++referenceChanges; });
+    reference.Set(nullptr);
+    const auto object = std::make_shared<int>(1);
+    reference.Set(object);
+    reference.Set(object);
+    reference.Set(std::make_shared<int>(1));
+    EXPECT_EQ(referenceChanges, 2);
 }
 
 }  // namespace

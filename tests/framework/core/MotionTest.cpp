@@ -59,6 +59,11 @@ TEST(Easer, WithNoDurationEndsAtTheFirstRealAdvance) {
     Easer easer(Function::SineEaseOut, 0.0f);
     EXPECT_NEAR(easer.Advance(0.0f), 0.0f, 1e-6f);
     EXPECT_FLOAT_EQ(easer.Advance(0.001f), 1.0f);
+
+    float time = 0.4f;
+    EXPECT_FLOAT_EQ(Easings::Interpolate(time, 0.0f, 0.0f, false, Function::Linear), 0.4f);
+    EXPECT_FLOAT_EQ(Easings::Interpolate(time, 0.0f, 0.001f, true, Function::Linear), 0.0f);
+    EXPECT_EQ(time, 0.0f);
 }
 
 TEST(VectorMath, AnArchStopsOneSpaceShortOfItsEnd) {

@@ -77,6 +77,14 @@ TEST_F(PlayerBodyTest, AnotherEntityRegeneratesAfterAPauseAndDiesOfAnOverdose) {
     EXPECT_FALSE(deer);
 }
 
+TEST_F(PlayerBodyTest, AFallScaleOfZeroAsksForTheWholeHealth) {
+    Load(R"("tag": "Player")", R"({"name": "Deer", "components": {"LivingEntity": {},
+        "EntityVitals": {"m_MinFallSpeed": 0, "m_MaxFallSpeed": 0}}})");
+    LivingEntity& deer = At<LivingEntity>("Deer");
+    deer.FallImpact.Send(0.0f);
+    EXPECT_FLOAT_EQ(deer.Health.Get(), 10.0f) << "all of it, less the resistance";
+}
+
 TEST_F(PlayerBodyTest, DiesOnceAndWaitsOutAPauseBeforeTheRespawn) {
     Load(R"("components": {"PlayerDeath": {"m_Camera": "Player/Root/Look/Camera", "m_ObjectsToDisable": [null, "Other"],
         "m_HeadCollider": "Player/Root/Look/Head", "m_HeadRigidbody": "Player/Root/Look/Head"}})");

@@ -86,6 +86,7 @@ struct Codec<ReorderableArray<T>> {
 };
 
 class AudioClip;
+class Element;
 class ParticleSystem;
 class PoolableObject;
 class Texture;
@@ -99,6 +100,7 @@ using Vector2List = ReorderableArray<Vector2>;
 using Vector3List = ReorderableArray<Vector3>;
 using QuaternionList = ReorderableArray<Quaternion>;
 using TransformList = ReorderableArray<Ref<Transform>>;
+using ElementList = ReorderableArray<Ref<Element>>;  ///< Rectangles of the interface.
 using TextureList = ReorderableArray<Ref<Texture>>;
 using SoundClipList = ReorderableArray<Ref<AudioClip>>;
 using ParticleSystemList = ReorderableArray<Ref<ParticleSystem>>;

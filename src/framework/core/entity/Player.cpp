@@ -10,8 +10,8 @@ namespace hg {
 
 void Player::Describe(Type<Player>& type) {
     type.Base<LivingEntity>();
-    type.Field("MobileController", &Player::MobileController);
     type.Field("m_Camera", &Player::m_Camera);
+    type.Field("MobileController", &Player::MobileController);
     type.State("MovementSpeedFactor", &Player::MovementSpeedFactor);
     type.State("MoveCycle", &Player::MoveCycle);
     type.State("ViewLocked", &Player::ViewLocked);

@@ -34,6 +34,7 @@ void GenericVitals::Describe(Type<GenericVitals>& type) {
     type.Field("m_MaxHealth", &GenericVitals::m_MaxHealth);
     type.Field("m_HealthRegeneration", &GenericVitals::m_HealthRegeneration);
     type.Field("m_AudioSource", &GenericVitals::m_AudioSource);
+    type.Field("m_HealthDelta", &GenericVitals::m_HealthDelta);
 }
 
 void GenericVitals::OnStart() {

@@ -69,6 +69,7 @@ private:
     DamageResistance m_DamageResistance;
     float m_MaxHealth = 100.0f;  ///< To start with. Any change holds the health to 100 again.
     StatRegenData m_HealthRegeneration;
+    float m_HealthDelta = 0.0f;  ///< Kept for data that sets it; nothing reads it.
 };
 
 }  // namespace hg
