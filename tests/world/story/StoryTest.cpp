@@ -1,4 +1,5 @@
 #include "engine/audio/AudioSource.h"
+#include "engine/storage/SaveStore.h"
 #include "engine/ui/Label.h"
 #include "shell/game/GameConroller.h"
 #include "support/GameTest.h"
@@ -160,7 +161,8 @@ TEST_F(StoryTest, ASaveMadeDuringSpeechContinuesWithTheNextTask) {
     RunSeconds(2 * ScenarioSeconds);
     EXPECT_THAT(heard, ElementsAre("fired 3", "d"));
 
-    // The end of the last scenario has saved a finished story.
+    // The end of the last scenario has saved a finished story, with no phrase to come back to.
+    EXPECT_EQ(SaveStore::Load<int>("Tasks_CurrentPhrase", SaveManager::GetLastes().GameFilePath()), -1);
     Continue();
     EXPECT_EQ(Story().CurrentEvent(), GameEventController::NoTask);
     EXPECT_EQ(Title(), "last");

@@ -73,15 +73,16 @@ void InteractionInterface::OnFrame() {
     if (m_ItemPickup)
         UpdateSwapFill(m_ItemPickup->InterractionProgress / m_ItemPickup->SwapTime());
 
-    // A stack that was taken in part stays in view with another count.
+    // What stays in view can still change its words: a stack taken in part has another count, and the player may
+    // choose another language.
     const Ref<InteractiveObject> inView = m_RaycastData ? m_RaycastData->GetInteractiveObject() : nullptr;
-    if (inView && m_RaycastData->IsInteractive() && inView->InteractionText() != m_shownText)
+    if (inView && m_RaycastData->IsInteractive())
         ShowText(*inView);
 }
 
-void InteractionInterface::ShowText(const InteractiveObject& object) {
-    m_shownText = object.InteractionText();
-    m_MainText->SetText(object.TranslatedText());
+void InteractionInterface::ShowText(const InteractiveObject& object) const {
+    if (std::string text = object.TranslatedText(); text != m_MainText->Text())
+        m_MainText->SetText(text);
 }
 
 void InteractionInterface::Show(bool prompt, bool swap) const {

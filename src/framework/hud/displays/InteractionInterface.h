@@ -38,7 +38,7 @@ public:
 
 private:
     void OnFrame() override;
-    void ShowText(const InteractiveObject& object);
+    void ShowText(const InteractiveObject& object) const;
     void Show(bool prompt, bool swap) const;
 
     /// The pickup in reach, if it can only be had for `held`.
@@ -50,7 +50,6 @@ private:
     WeaponSwappingModule m_WeaponSwapping;
     std::shared_ptr<RaycastData> m_RaycastData;
     Ref<ItemPickup> m_ItemPickup;
-    std::string m_shownText;  ///< Before translation.
 };
 
 }  // namespace hg
