@@ -18,10 +18,12 @@ TEST_F(GameCoreTest, TheHandOverHasItsKeysAndDefaultsAndRefusesAnUnknownDifficul
     EXPECT_EQ(Preferences::GetString("LoadSlotName"), "slot");
 
     Preferences::SetInt("NewGame", 2);
-    Preferences::SetInt("Diffusity", 5);
     EXPECT_FALSE(GameConroller::IsNewGame());
-    EXPECT_EQ(GameConroller::CurrentDiffusity(), ComplicationType::Ghost);
-    EXPECT_EQ(Logged().Warnings().size(), 1U);
+    for (const int stored : {5, -1}) {
+        Preferences::SetInt("Diffusity", stored);
+        EXPECT_EQ(GameConroller::CurrentDiffusity(), ComplicationType::Ghost) << stored;
+    }
+    EXPECT_EQ(Logged().Warnings().size(), 2U);
 }
 
 TEST_F(GameCoreTest, TheLastPauseWinsAndTheGameEndsOnce) {

@@ -153,6 +153,28 @@ TEST_F(MonsterTest, AZoneScalesTheDamageForTheHealthButNotForTheHub) {
     EXPECT_THAT(m_heard, ElementsAre("shot", "shot", "killed", "shot", "shot"));
 }
 
+TEST_F(MonsterTest, AHealthWrittenToZeroKillsOnceOnTheNextFrameAndAHealIsReported) {
+    LoadGaunt(29.0f);
+    HealthController& health = *Gaunt().health;
+    int deaths = 0;
+    std::vector<float> felt;
+    health.OnDead.AddListener([&] { ++deaths; });
+    health.OnDamage.AddListener([&](const HealthEventData& data) { felt.push_back(data.Delta); });
+
+    Shoot("Chest", -10.0f);
+    EXPECT_EQ(health.Health, 110.0f);
+    health.Health = -5.0f;
+    EXPECT_FALSE(health.IsDead());
+    RunFrames();
+    EXPECT_TRUE(health.IsDead());
+    EXPECT_EQ(health.Health, 0.0f);
+    RunFrames(2);
+    Shoot("Chest", 10.0f);
+    EXPECT_EQ(deaths, 1);
+    EXPECT_THAT(felt, ElementsAre(10.0f));
+    EXPECT_THAT(m_heard, ElementsAre("killed"));
+}
+
 TEST_F(MonsterTest, DespawnsAtOnceAndUnannouncedFarFromThePlayerAndNeedsNoHub) {
     LoadGaunt(29.0f);
     Put("Player", {0.0f, 0.0f, -200.0f});

@@ -21,15 +21,16 @@ void PatrolableAI::Describe(Type<PatrolableAI>& type) {
     type.Field("delayOnPatrolPoints", &PatrolableAI::delayOnPatrolPoints);
     type.Field("patrolCheckDistance", &PatrolableAI::patrolCheckDistance);
     type.Field("afterShootReactionDelay", &PatrolableAI::afterShootReactionDelay);
+    type.State("dangerDirection", &PatrolableAI::dangerDirection);
+    type.State("playerDetectTime", &PatrolableAI::playerDetectTime);
     type.Field("healthing", &PatrolableAI::healthing);
     type.Field("OnDamageOriginIsClear", &PatrolableAI::OnDamageOriginIsClear);
     type.Field("OnPatrolPointEnter", &PatrolableAI::OnPatrolPointEnter);
-    type.Field("LockMoveOnPatrolPoints", &PatrolableAI::LockMoveOnPatrolPoints);
     type.Field("lockMoving", &PatrolableAI::lockMoving);
-    type.State("dangerDirection", &PatrolableAI::dangerDirection);
     type.State("lockPatrol", &PatrolableAI::lockPatrol);
     type.State("checkOrigin", &PatrolableAI::checkOrigin);
     type.State("playNotBreakableAnimation", &PatrolableAI::playNotBreakableAnimation);
+    type.Field("LockMoveOnPatrolPoints", &PatrolableAI::LockMoveOnPatrolPoints);
 }
 
 void PatrolableAI::SetupComplication(ComplicationType diffusity) {

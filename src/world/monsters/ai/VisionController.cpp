@@ -26,10 +26,12 @@ void VisionController::Describe(Type<VisionController>& type) {
     type.Field("OnPlayerPrelost", &VisionController::OnPlayerPrelost);
     type.Field("OnPlayerLost", &VisionController::OnPlayerLost);
     type.Field("OnPlayerEnter", &VisionController::OnPlayerEnter);
+    type.State("lastPlayerExitTime", &VisionController::lastPlayerExitTime);
     type.Field("head", &VisionController::head);
     type.Field("target", &VisionController::target);
     type.State("IsPlayerVisibled", &VisionController::IsPlayerVisibled);
     type.State("_visionAngle", &VisionController::_visionAngle);
+    type.State("_debugTargetPoint", &VisionController::_debugTargetPoint);
 }
 
 void VisionController::SetIsPlayerVisibled(bool visible) {
@@ -53,6 +55,7 @@ float VisionController::MemoredTime() const {
 
 bool VisionController::CheckPlayerVisible() const {
     const Vector3 aim = target->Position() + Axis::Up * target->Object().Get<CharacterController>()->Center().y;
+    _debugTargetPoint = aim;
     const Ray sight{head->Position(), aim - head->Position()};
     const float length = Distance(GetTransform().Position(), aim);
     if (SphereCast)

@@ -42,9 +42,10 @@ private:
     void BuildZone();
     void Look();
 
-    float lastPlayerExitTime = 0.0f;
+    float lastPlayerExitTime = 0.0f;  ///< Game time at which the player was last seen.
     bool _isPlayerVisibled = false;
-    float _visionAngle = 0.0f;
+    float _visionAngle = 0.0f;          ///< Degrees between the level forward and the level way to the target.
+    mutable Vector3 _debugTargetPoint;  ///< Where the last line of sight was aimed.
 };
 
 }  // namespace hg

@@ -9,8 +9,8 @@
 namespace hg {
 
 void VulnerableChunk::Describe(Type<VulnerableChunk>& type) {
-    type.Field("damageModifer", &VulnerableChunk::damageModifer);
     type.State("Core", &VulnerableChunk::Core);
+    type.Field("damageModifer", &VulnerableChunk::damageModifer);
 }
 
 void VulnerableChunk::TakeDamage(HealthEventData data) const {
