@@ -13,10 +13,10 @@ namespace {
 
 class SurfacesTest : public GameTest {
 protected:
-    void LoadWith(std::string_view objects) const {
+    void LoadWith(std::string_view objects, bool spatialized = true) const {
         LoadScene(fmt::format(R"({{"name": "Services", "components": {{"PoolingManager": {{}},
-            "SurfaceManager": {{"m_DefaultSurface": "Surfaces/Soil.json"}}}}}}, {})",
-                              objects));
+            "SurfaceManager": {{"m_SpatializeAudio": {}, "m_DefaultSurface": "Surfaces/Soil.json"}}}}}}, {})",
+                              spatialized, objects));
     }
 
     static Hit HitBelow(float x, float z) { return Physics::CastRay({{x, 30, z}, -Axis::Up}, 60.0f).value(); }
@@ -96,6 +96,7 @@ TEST_F(SurfacesTest, AnEffectPlaysAtTheHitAndItsPoolNeverGrows) {
     EXPECT_TRUE(Near(effect.GetTransform().Position(), hit.Point));
     EXPECT_TRUE(Near(effect.GetTransform().Forward(), Axis::Up));
     EXPECT_TRUE(effect.Get<AudioSource>()->IsPlaying());
+    EXPECT_EQ(effect.Get<AudioSource>()->SpatialBlend(), 1.0f);
     EXPECT_GT(effect.GetInChildren<ParticleSystem>()->ParticleCount(), 0);
 
     for (int shot = 0; shot < 60; ++shot)
@@ -103,6 +104,12 @@ TEST_F(SurfacesTest, AnEffectPlaysAtTheHitAndItsPoolNeverGrows) {
     EXPECT_EQ(Find::All<SurfaceEffect>().size(), 50u);
     RunSeconds(7.0f);
     EXPECT_FALSE(Find::First<SurfaceEffect>());
+}
+
+TEST_F(SurfacesTest, EffectsThatAreNotSpatialisedSoundTheSameEverywhere) {
+    LoadWith(R"({"name": "Box", "tag": "Metal", "components": {"BoxCollider": {}}})", false);
+    SurfaceManager::SpawnEffect(HitBelow(0.2f, 0), SurfaceEffects::BulletHit, 1.0f);
+    EXPECT_EQ(Find::First<SurfaceEffect>()->Object().Get<AudioSource>()->SpatialBlend(), 0.0f);
 }
 
 }  // namespace

@@ -14,12 +14,12 @@ void SurfaceEffect::Describe(Type<SurfaceEffect>& type) {
     type.Field("m_Initialized", &SurfaceEffect::m_Initialized);
 }
 
-void SurfaceEffect::Init(const SoundPlayer& audioEffect, const Ref<SceneObject>& visualEffect) {
+void SurfaceEffect::Init(const SoundPlayer& audioEffect, const Ref<SceneObject>& visualEffect, bool spatializeAudio) {
     if (m_Initialized)
         return;
     m_Audio = audioEffect;
     m_AudioSource = Object().Add<AudioSource>();
-    m_AudioSource->SetSpatialBlend(1.0f);
+    m_AudioSource->SetSpatialBlend(spatializeAudio ? 1.0f : 0.0f);
 
     Transform& place = GetTransform();
     if (visualEffect)

@@ -12,8 +12,9 @@ class SurfaceEffect final : public Component {
 public:
     static void Describe(Type<SurfaceEffect>& type);
 
-    /// Only the first call counts. `visualEffect` may be empty.
-    void Init(const SoundPlayer& audioEffect, const Ref<SceneObject>& visualEffect);
+    /// Only the first call counts. `visualEffect` may be empty. A sound that is not spatialised is heard the same
+    /// wherever it plays.
+    void Init(const SoundPlayer& audioEffect, const Ref<SceneObject>& visualEffect, bool spatializeAudio);
 
     /// Before `Init` it logs an error and plays nothing.
     void Play(float audioVolume);

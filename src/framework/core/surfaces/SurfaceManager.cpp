@@ -66,6 +66,7 @@ Ref<Texture> MeshTextureAt(const Hit& hitInfo) {
 }  // namespace
 
 void SurfaceManager::Describe(Type<SurfaceManager>& type) {
+    type.Field("m_SpatializeAudio", &SurfaceManager::m_SpatializeAudio);
     type.Field("m_DefaultSurface", &SurfaceManager::m_DefaultSurface);
     type.Field("m_SurfacesPath", &SurfaceManager::m_SurfacesPath);
     type.State("LastEffect", &SurfaceManager::m_LastEffect);
@@ -128,7 +129,7 @@ void SurfaceManager::CreatePools(const SurfaceInfo& surface) {
     for (const PooledEffect& effect : PooledEffects) {
         const SurfaceInfo::EffectPair& pair = surface.*effect.Pair;
         SceneObject& original = Objects::Create(fmt::format("{}_{}", surface.Name(), effect.Name));
-        original.Add<SurfaceEffect>().Init(pair.AudioEffect, pair.VisualEffect);
+        original.Add<SurfaceEffect>().Init(pair.AudioEffect, pair.VisualEffect, m_SpatializeAudio);
 
         const std::string poolId(PoolId(surface, effect).Text());
         PoolingManager::Instance()->CreatePool(original, effect.PoolSize, effect.PoolSize, true, poolId, EffectSeconds);

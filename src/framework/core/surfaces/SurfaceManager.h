@@ -42,6 +42,7 @@ private:
     Ref<SurfaceInfo> SurfaceOfTexture(const Ref<Texture>& texture) const;
     Ref<Texture> TextureAt(const Hit& hitInfo) const;
 
+    bool m_SpatializeAudio = false;  ///< Whether effects are heard from where they play, or the same everywhere.
     Ref<SurfaceInfo> m_DefaultSurface;
     std::string m_SurfacesPath = "Surfaces/";
     std::vector<std::unique_ptr<SurfaceInfo>> m_Surfaces;
