@@ -113,6 +113,17 @@ bool UserFolder::Exists(const fs::path& path) {
     return true;
 }
 
+bool UserFolder::IsFolder(const fs::path& path) {
+    const UserFolder& self = Instance();
+    self.RequireInside(path);
+    struct stat status{};
+    const auto error = self.Attempt(FileOperation::Inspect, path, [&] { return stat(path.c_str(), &status) == 0; });
+    if (IsMissing(error))
+        return false;
+    ThrowOnError(error, "look for", path);
+    return S_ISDIR(status.st_mode);
+}
+
 std::optional<std::string> UserFolder::Read(const fs::path& file) {
     const UserFolder& self = Instance();
     self.RequireInside(file);

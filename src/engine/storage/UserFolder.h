@@ -42,6 +42,9 @@ public:
     /// Whether there is a file or a folder.
     static bool Exists(const std::filesystem::path& path);
 
+    /// Whether there is a folder; false for a file.
+    static bool IsFolder(const std::filesystem::path& path);
+
     /// Empty when there is no such file.
     static std::optional<std::string> Read(const std::filesystem::path& file);
 

@@ -14,9 +14,16 @@ constexpr int MillisecondsPerSecond = 1000;
 }  // namespace
 
 void AdUnitBase::ShowAd(AdsCallback callback) {
+    // The advert on the screen is the answer to the request that it was shown for.
+    if (m_isOnScreen) {
+        if (callback)
+            callback(false);
+        return;
+    }
+
     const AdsCallback replaced = std::exchange(currentCallback, std::move(callback));
     ++m_requestNumber;
-    if (CheckConnection() && !m_isOnScreen) {
+    if (CheckConnection()) {
         if (!IsReady())
             ReloadAd();
         Show();

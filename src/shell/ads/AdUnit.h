@@ -11,6 +11,7 @@ public:
     explicit AdUnitBase(std::string codeName) : CodeName(std::move(codeName)) {}
 
     /// A request that is still unanswered gets false, and this one takes over its advert.
+    /// While an advert is on the screen, this one gets false at once instead.
     void ShowAd(AdsCallback callback);
 
     const std::string CodeName;

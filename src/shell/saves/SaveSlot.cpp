@@ -49,7 +49,9 @@ void SaveSlot::CreateFolder() const {
 
 void SaveSlot::RemoveWithFiles() const {
     SaveStore::Discard(FolderPath());
-    UserFolder::Remove(FolderPath());
+    // A damaged list may name a file that is no slot's, such as the list itself.
+    if (UserFolder::IsFolder(FolderPath()))
+        UserFolder::Remove(FolderPath());
 }
 
 }  // namespace hg

@@ -39,6 +39,8 @@ struct SaveSlot {
     ComplicationType CurrentDiffusity() const { return ToComplicationType(Diffusity); }
 
     void CreateFolder() const;
+
+    /// Leaves alone a file of the slot's name, which is no slot.
     void RemoveWithFiles() const;
 
     std::string Name;

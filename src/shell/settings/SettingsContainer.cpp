@@ -6,6 +6,7 @@
 #include "engine/storage/Preferences.h"
 
 #include <array>
+#include <cmath>
 
 namespace hg {
 namespace {
@@ -30,6 +31,12 @@ void StoreFraction(std::string_view key, float value) {
     Preferences::SetFloat(key, Clamp(value, LeastFraction, 1.0f));
 }
 
+/// Held to the range in which it is stored, whatever the file says.
+float ReadFraction(std::string_view key, float defaultValue) {
+    const float stored = Preferences::GetFloat(key, defaultValue);
+    return std::isfinite(stored) ? Clamp(stored, LeastFraction, 1.0f) : defaultValue;
+}
+
 }  // namespace
 
 void Describe(EnumType<GraphicsType>& type) {
@@ -44,7 +51,7 @@ std::string_view NameOf(GraphicsType graphics) {
 namespace SettingsContainer {
 
 float VolumeSounds() {
-    return Preferences::GetFloat(SoundsKey, DefaultSounds);
+    return ReadFraction(SoundsKey, DefaultSounds);
 }
 
 void SetVolumeSounds(float volume) {
@@ -52,7 +59,7 @@ void SetVolumeSounds(float volume) {
 }
 
 float VolumeMusic() {
-    return Preferences::GetFloat(MusicKey, DefaultMusic);
+    return ReadFraction(MusicKey, DefaultMusic);
 }
 
 void SetVolumeMusic(float volume) {
@@ -60,7 +67,7 @@ void SetVolumeMusic(float volume) {
 }
 
 float Sensetive() {
-    return Preferences::GetFloat(SensetiveKey, DefaultSensetive);
+    return ReadFraction(SensetiveKey, DefaultSensetive);
 }
 
 void SetSensetive(float sensitivity) {

@@ -15,7 +15,7 @@ void Describe(EnumType<GraphicsType>& type);
 /// "High" for `High`. A value that is no quality throws.
 std::string_view NameOf(GraphicsType graphics);
 
-/// The player's settings, kept as preferences. The volumes and the sensitivity are stored clamped to 0.001..1.
+/// The player's settings, kept as preferences. The volumes and the sensitivity are stored and read clamped to 0.001..1.
 namespace SettingsContainer {
 
 float VolumeSounds();

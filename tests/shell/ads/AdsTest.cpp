@@ -54,18 +54,18 @@ protected:
     }
 };
 
-TEST_P(SchemeTest, ANewerRequestTakesOverTheOneAdvert) {
+TEST_P(SchemeTest, ANewerRequestTakesOverTheAdvertUntilItIsOnTheScreen) {
     Start();
     Ask("first");
     Ask("second");
     RunSeconds(1.0f);
+    ASSERT_TRUE(Adverts::IsShowing());
     Ask("third");
-    RunSeconds(1.0f);
-    EXPECT_THAT(m_answers, ElementsAre("first no", "second no"));
+    EXPECT_THAT(m_answers, ElementsAre("first no", "third no"));
 
     CloseAdvert();
     RunSeconds(1.0f);
-    EXPECT_THAT(m_answers, ElementsAre("first no", "second no", "third yes"));
+    EXPECT_THAT(m_answers, ElementsAre("first no", "third no", "second yes"));
     EXPECT_FALSE(Adverts::IsShowing());
 }
 

@@ -196,6 +196,13 @@ TEST_F(SavesTest, TheListMatchesTheFormatAndADamagedOrHostileOneDoesNoHarm) {
     EXPECT_THAT(SaveManager::Slots(), SizeIs(1));
     EXPECT_THROW(SaveSlot("../x"), StorageError);
 
+    // A name may be that of a file beside the slots: deleting the slots must leave it.
+    UserFolder::Replace(UserFolder::PathOf("notes.txt"), "keep");
+    hostile.Name = "notes.txt";
+    SaveManager::SetSlots({hostile, slot});
+    SaveManager::ClearSaves();
+    EXPECT_EQ(UserFolder::Read(UserFolder::PathOf("notes.txt")), "keep");
+
     UserFolder::Replace(SaveManager::GetFilePath(), expected.substr(0, 100));
     StartLevel();
     EXPECT_THAT(SaveManager::Slots(), SizeIs(1));

@@ -57,6 +57,16 @@ TEST_F(SettingsTest, AStoredQualityOutOfRangeIsLow) {
     }
 }
 
+TEST_F(SettingsTest, StoredFractionsOutOfRangeAreReadWithinIt) {
+    Preferences::SetFloat("Settings/Volume/Sounds", 0.0f);
+    Preferences::SetFloat("Settings/Volume/Music", 5.0f);
+    Preferences::SetFloat("Settings/Sensetive", -1.0f);
+    OpenPage();
+    EXPECT_NEAR(Decibels("effect"), -60.0f, 0.01f);
+    EXPECT_NEAR(Decibels("music"), 0.0f, 0.01f);
+    EXPECT_EQ(PlayerOptions::Current().LookSensitivity(), 0.001f);
+}
+
 TEST_F(SettingsTest, MaterialsFollowChangesOfQuality) {
     LoadScene(R"({"name": "M", "components": {"MaterialGraphics": {"materials": [
         {"material": "materials/plain.json", "presets": [

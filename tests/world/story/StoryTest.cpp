@@ -146,6 +146,26 @@ TEST_F(StoryTest, APhraseLastsAsLongAsItsClipAndIsHeldWhileALevelPartIsSwitched)
     EXPECT_FALSE(Story().IsScenarioPlaying());
 }
 
+TEST_F(StoryTest, APhraseWithoutAClipIsShownForAsLongAsItsTextTakesToRead) {
+    StartLevel();
+    GameEventBasic::Scenario scenario;
+    scenario.DelayBetweenPhrases = 0.5f;
+    scenario.Phrases = {{.phraseID = "a remark of thirty characters."}};
+    bool isShown = false;
+    scenario.BeginSubtitle.AddListener([&](const std::string&) { isShown = true; });
+    scenario.EndSubtitle.AddListener([&] { isShown = false; });
+
+    // A second to notice the line, and a second for each fifteen characters.
+    Remarks().Play(&scenario);
+    RunSeconds(2.9f);
+    EXPECT_TRUE(isShown);
+    RunSeconds(0.2f);
+    EXPECT_FALSE(isShown);
+    EXPECT_TRUE(Remarks().IsScenarioPlaying()) << "the pause after the last phrase";
+    RunSeconds(0.5f);
+    EXPECT_FALSE(Remarks().IsScenarioPlaying());
+}
+
 TEST_F(StoryTest, ASaveMadeDuringSpeechContinuesWithTheNextTask) {
     DataHandler::EnabledSaving = true;
     StartLevel();
