@@ -66,9 +66,15 @@ TEST_F(RealWindowTest, FollowsTheKeyboardTheMouseAndTheSystem) {
 
     EXPECT_TRUE(Leads(window + " windowsize %1 480 320", [] { return Screen::Size() == Vector2(480, 320); }));
 
-    EXPECT_TRUE(Leads("keydown d", [] { return Input::IsHeld(Key::D); }));
+    // The system lets go of the keys by itself as the focus goes, but not of a held mouse button.
+    EXPECT_TRUE(Leads(window + " mousemove --window %1 50 50 keydown d mousedown 1",
+                      [] { return Input::IsHeld(Key::D) && Input::IsHeld(Key::MouseLeft); }));
     Preferences::SetInt("Mark", 1);
-    EXPECT_TRUE(Leads(window + " windowunmap --sync %1", [] { return !Input::IsHeld(Key::D); }));
+    EXPECT_TRUE(Leads(window + " windowunmap --sync %1", [] {
+        const Finger* mouse = Input::FindFinger(Finger::MouseIndex);
+        return !Input::IsHeld(Key::D) && !Input::IsHeld(Key::MouseLeft) && (!mouse || mouse->IsLeaving());
+    }));
+    RunCommand("xdotool mouseup 1");
     EXPECT_TRUE(std::filesystem::exists(User.Path() / Preferences::FileName));
 
     std::raise(SIGTERM);
