@@ -9,10 +9,12 @@
 #include "support/TemporaryFolder.h"
 
 #include <fmt/core.h>
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <chrono>
 #include <csignal>
+#include <fstream>
+#include <optional>
 
 namespace hg {
 namespace {
@@ -32,7 +34,7 @@ protected:
     bool Eventually(Condition condition) {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
         do {
-            Game.RunFrame();
+            Game->RunFrame();
             if (condition())
                 return true;
         } while (std::chrono::steady_clock::now() < deadline);
@@ -40,7 +42,9 @@ protected:
     }
 
     TemporaryFolder User;
-    GameWindow Game{{.UserFolder = User.Path(), .Window = {.Title = GameTitle, .Width = 640, .Height = 360}}};
+    std::optional<GameWindow> Game{
+        std::in_place,
+        LaunchOptions{.UserFolder = User.Path(), .Window = {.Title = GameTitle, .Width = 640, .Height = 360}}};
 };
 
 TEST_F(RealWindowTest, FollowsTheKeyboardTheMouseAndTheSystem) {
@@ -59,20 +63,32 @@ TEST_F(RealWindowTest, FollowsTheKeyboardTheMouseAndTheSystem) {
     Texture picture(Picture{.Width = 2, .Height = 2, .Pixels = std::vector<Color32>(4)});
     Cursor::SetPicture(picture);
     Cursor::SetLocked(true);
-    Game.RunFrame();
+    Game->RunFrame();
     EXPECT_TRUE(Leads("mousemove_relative 900 20", [] { return Input::Axis("Mouse X") > 64.0f; }))
         << "a locked mouse is not stopped by the window's edge";
     Cursor::SetLocked(false);
 
     EXPECT_TRUE(Leads(window + " windowsize %1 480 320", [] { return Screen::Size() == Vector2(480, 320); }));
 
-    EXPECT_TRUE(Leads("keydown d", [] { return Input::IsHeld(Key::D); }));
+    // The system lets go of the keys by itself as the focus goes, but not of a held mouse button.
+    EXPECT_TRUE(Leads(window + " mousemove --window %1 50 50 keydown d mousedown 1",
+                      [] { return Input::IsHeld(Key::D) && Input::IsHeld(Key::MouseLeft); }));
     Preferences::SetInt("Mark", 1);
-    EXPECT_TRUE(Leads(window + " windowunmap --sync %1", [] { return !Input::IsHeld(Key::D); }));
+    EXPECT_TRUE(Leads(window + " windowunmap --sync %1", [] {
+        const Finger* mouse = Input::FindFinger(Finger::MouseIndex);
+        return !Input::IsHeld(Key::D) && !Input::IsHeld(Key::MouseLeft) && (!mouse || mouse->IsLeaving());
+    }));
+    RunCommand("xdotool mouseup 1");
     EXPECT_TRUE(std::filesystem::exists(User.Path() / Preferences::FileName));
 
+    Preferences::SetInt("Farewell", 1);
     std::raise(SIGTERM);
     EXPECT_TRUE(Eventually(&Application::IsQuitting));
+
+    // A change of the last second reaches the disk as the game ends.
+    Game.reset();
+    std::ifstream file(User.Path() / Preferences::FileName, std::ios::binary);
+    EXPECT_THAT(std::string(std::istreambuf_iterator<char>(file), {}), testing::HasSubstr("Farewell"));
 }
 
 }  // namespace
