@@ -206,6 +206,16 @@ TEST_F(HollowgrinTest, ItDiesBurntAndStaysDeadInSlotsSavedAfterItsBodyIsGone) {
         EXPECT_TRUE(Health().IsDead());
         EXPECT_EQ(Burn(), 1.0f);
     }
+
+    // Dying again, it marked the slot that it came from, which holds nothing else of it and still loads.
+    const SaveSlot last = At<DataHandler>("Services").Current.value();
+    EXPECT_FALSE(SaveStore::HasKey("Hollowgrin_Transform", last.MonstersFilePath()));
+    Restart();
+    GameConroller::SetIsNewGame(false);
+    GameConroller::SetLoadSlotName(last.Name);
+    LoadField(Lair);
+    RunFrames(8);
+    EXPECT_TRUE(Health().IsDead());
 }
 
 }  // namespace

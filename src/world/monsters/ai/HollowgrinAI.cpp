@@ -51,6 +51,8 @@ void HollowgrinAI::Describe(Type<HollowgrinAI>& type) {
     type.Field("stuning", &HollowgrinAI::stuning);
     type.State("stunState", &HollowgrinAI::stunState);
     type.State("stunExitMode", &HollowgrinAI::stunExitMode);
+    type.State("Stunned", &HollowgrinAI::Stunned);
+    type.State("DamageToStun", &HollowgrinAI::DamageToStun);
     type.State("CurrentDamageToStun", &HollowgrinAI::CurrentDamageToStun);
     type.State("LastAttackTime", &HollowgrinAI::LastAttackTime);
     type.State("IsPlayerNear", &HollowgrinAI::IsPlayerNear);
