@@ -1,4 +1,5 @@
 #include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/data/Type.h"
 #include "engine/model/Material.h"
 #include "engine/storage/SaveStore.h"
@@ -118,6 +119,32 @@ TEST_F(HollowgrinTest, OnlyAFlamethrowerHurtsItAndOnlyWhileItLies) {
     RunFrames(100);
     EXPECT_EQ(Burn(), 0.0f);
     EXPECT_FALSE(At("Hollowgrin/Fire").IsActive());
+}
+
+TEST_F(HollowgrinTest, CriesOutAtAHitOnlyAfterAPauseAndLyingOnlyWhileItBurns) {
+    const struct {
+        bool IsLying;
+        std::string_view Weapon;
+        std::string_view Cry;
+    } cases[] = {{false, "Pistol", "gaunt_hit"}, {true, "Pistol", ""}, {true, "Flamethrower", "gaunt_death"}};
+    for (const auto& each : cases) {
+        LoadLair();
+        AudioSource& voice = At<AudioSource>("Hollowgrin/Voice");
+        if (each.IsLying)
+            KnockDown();
+        Hold(each.Weapon);
+        RunFrames();
+        Shoot(1.0f);
+        voice.Stop();
+        RunSeconds(0.9f);
+        Shoot(1.0f);
+        EXPECT_FALSE(voice.IsPlaying());
+        RunSeconds(2.2f);
+        Shoot(1.0f);
+        const std::string cry(voice.IsPlaying() ? voice.Clip()->Name() : "");
+        EXPECT_THAT(cry, testing::HasSubstr(each.Cry)) << each.Weapon;
+        EXPECT_EQ(cry.empty(), each.Cry.empty()) << each.Weapon;
+    }
 }
 
 TEST_F(HollowgrinTest, RisesAfterItsStunTimeUnhurtAndImmuneAgain) {
