@@ -2,6 +2,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/data/Type.h"
 #include "engine/model/Material.h"
+#include "engine/render/Renderers.h"
 #include "engine/storage/SaveStore.h"
 #include "framework/items/ItemDatabase.h"
 #include "framework/items/SaveableItem.h"
@@ -70,8 +71,9 @@ protected:
 
     static HollowgrinAI& Monster() { return At<HollowgrinAI>("Hollowgrin"); }
     static HealthController& Health() { return *Monster().health; }
+    /// As its body is drawn.
     static float Burn() {
-        return Resources::Load<Material>("models/monsters/hollowgrin_standin.glb#HollowgrinBody")->GetFloat("_Burn");
+        return At("Hollowgrin").GetInChildren<SkinnedMeshRenderer>()->Materials.at(0)->GetFloat("_Burn");
     }
 
     std::vector<std::string> m_heard;
