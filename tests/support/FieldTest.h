@@ -14,7 +14,9 @@ class FieldTest : public GameTest {
 protected:
     /// Also runs the first frame. The player stands at the origin.
     void LoadField(std::string_view objects) {
-        LoadScene(fmt::format("{}, {}", Field, objects));
+        LoadScene(
+            fmt::format(R"({}, {{"name": "Player", "tag": "Player", "layer": "Player", "components": {{{}}}}}, {})",
+                        Field, PlayerComponents, objects));
         RunFrames();
     }
 
@@ -33,6 +35,12 @@ protected:
         RunFrames(SaveFrames);
     }
 
+    /// A body that stands where it is put. A test whose player needs more gives the whole list.
+    static constexpr std::string_view BarePlayer =
+        R"("Player": {}, "Camera": {}, "CharacterController": {"Radius": 0.3, "Height": 1.8, "Center": [0, 0.9, 0]})";
+
+    std::string_view PlayerComponents = BarePlayer;
+
     static Player& ThePlayer() { return At<Player>("Player"); }
     static void Put(std::string_view path, Vector3 position) { At(path).GetTransform().SetPosition(position); }
 
@@ -42,10 +50,7 @@ private:
         {"name": "Services", "components": {"GameCoreController": {}, "DataHandler": {}, "PlayerActionSystem": {}}},
         {"name": "Ground", "layer": "Ground", "components": {
             "BoxCollider": {"Center": [0, -0.5, 0], "Size": [60, 1, 60]},
-            "NavigationSurface": {"Layers": ["Ground"]}}},
-        {"name": "Player", "tag": "Player", "layer": "Player", "components": {
-            "Player": {}, "Camera": {},
-            "CharacterController": {"Radius": 0.3, "Height": 1.8, "Center": [0, 0.9, 0]}}})";
+            "NavigationSurface": {"Layers": ["Ground"]}}})";
 };
 
 }  // namespace hg
