@@ -5,7 +5,7 @@
 #include "engine/time/Time.h"
 #include "framework/core/entity/Player.h"
 #include "world/levels/LevelsPartManager.h"
-#include "world/monsters/ai/PatrolableAI.h"
+#include "world/monsters/ai/StrikingAI.h"
 #include "world/monsters/ai/StunnableMonster.h"
 #include "world/monsters/ai/VisionController.h"
 #include "world/player/PlayerActionSystem.h"
@@ -104,7 +104,7 @@ void BattleSpecificEvent::OnFrame() {
     UpdateLongInBuilding();
     // Once the main monster is gone there is nothing more to say about it.
     if (const StunnableMonster* monster = Hollowgrin()) {
-        UpdateFollowedFromAfar(*monster);
+        UpdateFollowedFromAfar();
         UpdateLongWithoutShooting(*monster);
     }
 }
@@ -120,11 +120,12 @@ void BattleSpecificEvent::UpdateLongInBuilding() {
     RunWhenDue(whenPlayerLongInBuilding);
 }
 
-void BattleSpecificEvent::UpdateFollowedFromAfar(const StunnableMonster& monster) {
+void BattleSpecificEvent::UpdateFollowedFromAfar() {
     if (whenHGfollowPlayer.WaitReset || !hollowgrin->vision)
         return;
     // What has gathered stays when it loses sight of the player, until the remark's cool-down ends.
-    if (hollowgrin->vision->IsPlayerVisibled() && !monster.PlayerIsNear()) {
+    const Ref<StrikingAI> striker = hollowgrin.As<StrikingAI>();
+    if (hollowgrin->vision->IsPlayerVisibled() && !(striker && striker->PlayerIsNear())) {
         whenHGfollowPlayer.AddDamage(Time::Delta());
         RunWhenDue(whenHGfollowPlayer);
     }

@@ -44,7 +44,7 @@ private:
     void WhenPlayerLosted(const Ref<PatrolableAI>& target);
 
     void UpdateLongInBuilding();
-    void UpdateFollowedFromAfar(const StunnableMonster& monster);
+    void UpdateFollowedFromAfar();
     void UpdateLongWithoutShooting(const StunnableMonster& monster);
     /// Runs the remark once its amount has reached the threshold.
     void RunWhenDue(EnemyDamageReaction& remark);

@@ -15,8 +15,6 @@ public:
     virtual bool WasAttacked() const = 0;
     /// Seconds since the last hit.
     virtual float LastAttackTime() const = 0;
-    /// The player is within striking distance.
-    virtual bool PlayerIsNear() const = 0;
 
 protected:
     ~StunnableMonster() = default;
