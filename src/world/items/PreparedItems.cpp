@@ -23,12 +23,20 @@ void PreparedItems::Describe(Type<PreparedItems>& type) {
     type.State("Taked", &PreparedItems::Taked);
 }
 
+void PreparedItems::OnValidate() {
+    CollectPickups();
+}
+
+void PreparedItems::CollectPickups() {
+    if (Autofind)
+        Items = Find::All<ItemPickup>(Inactive::Include);
+}
+
 void PreparedItems::OnStart() {
     // Without saving nothing of this would ever be read back.
     if (!DataHandler::EnabledSaving)
         return;
-    if (Autofind)
-        Items = Find::All<ItemPickup>(Inactive::Include);
+    CollectPickups();
     for (const Ref<ItemPickup>& pickup : Items) {
         // Only a pickup that went wholly into the inventory is gone; one that did not fit still lies there.
         if (pickup)

@@ -23,7 +23,9 @@ public:
     std::vector<std::int64_t> Taked;  ///< Persistent ids of their objects.
 
 private:
+    void OnValidate() override;
     void OnStart() override;
+    void CollectPickups();
     void RecordTaken(const Ref<ItemPickup>& pickup);
     Ref<ItemPickup> FindPickup(std::int64_t id) const;
 };

@@ -139,12 +139,15 @@ TEST_F(ItemsTest, ALoadedGameLaysOutWhatWasLeftWhereItLayAndLacksWhatWasTaken) {
     }
 }
 
-TEST_F(ItemsTest, WithoutSavingNoPickupIsWatched) {
+TEST_F(ItemsTest, WithoutSavingNoTakingIsRecorded) {
     StartNewGame();
+    const PreparedItems& prepared = At<PreparedItems>("Spawner");
+    // The hand-placed pickups and the spawner's originals, but none of its copies.
+    EXPECT_EQ(prepared.Items.size(), 4u);
     TakeWhatIsInView();
     EXPECT_FALSE(Find::AtPath("Kit"));
-    EXPECT_THAT(At<PreparedItems>("Spawner").Items, IsEmpty());
-    EXPECT_THAT(At<PreparedItems>("Spawner").Taked, IsEmpty());
+    EXPECT_EQ(prepared.Items.size(), 4u);
+    EXPECT_THAT(prepared.Taked, IsEmpty());
 }
 
 }  // namespace
