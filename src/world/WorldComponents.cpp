@@ -8,6 +8,7 @@ namespace hg {
 
 void RegisterWorldComponents() {
     RegisterInteractionComponents();
+    RegisterSpawnerComponents();
     RegisterStoryComponents();
     RegisterMonsterComponents();
     RegisterPlayerLayerComponents();

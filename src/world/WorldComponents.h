@@ -7,6 +7,7 @@ void RegisterWorldComponents();
 
 // Each folder lists its own.
 void RegisterInteractionComponents();
+void RegisterSpawnerComponents();
 void RegisterStoryComponents();
 void RegisterLevelComponents();
 void RegisterWeatherComponents();

@@ -20,11 +20,15 @@ constexpr std::string_view FlamethrowerCategory = "Heavy weapon";
 constexpr std::array<std::string_view, 4> WeaponCategories{"Handgun", "Assault Rifle", "Shotgun Double",
                                                            FlamethrowerCategory};
 
-bool IsWeapon(const std::shared_ptr<SaveableItem>& item) {
+}  // namespace
+
+bool PlayerInventoryView::IsWeapon(const std::shared_ptr<SaveableItem>& item) {
     return item && std::ranges::find(WeaponCategories, item->GetData()->Category()) != WeaponCategories.end();
 }
 
-}  // namespace
+bool PlayerInventoryView::IsFlamethrower(const std::shared_ptr<SaveableItem>& item) {
+    return item && item->GetData()->Category() == FlamethrowerCategory;
+}
 
 void PlayerInventoryView::InventoryItemData::Refresh() const {
     const std::string count = Source->ShowCountPostfix() ? Format(Localization::Translate("ItemCount"), ItemCount) : "";
@@ -105,8 +109,7 @@ bool PlayerInventoryView::IsEquippedWeapon() const {
 }
 
 bool PlayerInventoryView::IsEquippedFlamethrower() const {
-    const std::shared_ptr<SaveableItem>& held = player->EquippedItem.Get();
-    return held && held->GetData()->Category() == FlamethrowerCategory;
+    return IsFlamethrower(player->EquippedItem.Get());
 }
 
 Task<> PlayerInventoryView::Save(SaveSlot slot) const {

@@ -50,6 +50,11 @@ public:
     bool IsEquippedFlamethrower() const;
     bool IsEquippedGun() const { return IsEquippedWeapon() && !IsEquippedFlamethrower(); }
 
+    // The same for any item, held or not; false for none.
+    static bool IsWeapon(const std::shared_ptr<SaveableItem>& item);
+    static bool IsFlamethrower(const std::shared_ptr<SaveableItem>& item);
+    static bool IsGun(const std::shared_ptr<SaveableItem>& item) { return IsWeapon(item) && !IsFlamethrower(item); }
+
     Task<> Save(SaveSlot slot) const;
 
     /// An item or a slot that this game does not have is logged and skipped.

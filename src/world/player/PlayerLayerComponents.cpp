@@ -4,6 +4,7 @@
 #include "engine/scene/ComponentType.h"
 #include "world/player/InventoryItemUI.h"
 #include "world/player/PlayerActionSystem.h"
+#include "world/player/PlayerStatsWatcher.h"
 #include "world/player/PlayerSystemCore.h"
 
 namespace hg {
@@ -11,6 +12,7 @@ namespace hg {
 void RegisterPlayerLayerComponents() {
     ComponentTypes::Register<PlayerActionSystem>();
     ComponentTypes::Register<PlayerSystemCore>();
+    ComponentTypes::Register<PlayerStatsWatcher>();
     ComponentTypes::Register<InventoryItemUI>();
 }
 

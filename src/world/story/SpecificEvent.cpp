@@ -1,6 +1,7 @@
 #include "world/story/SpecificEvent.h"
 
 #include "engine/scene/Find.h"
+#include "world/monsters/ai/PatrolableAI.h"
 #include "world/player/PlayerActionSystem.h"
 #include "world/story/AdditionalSpeaker.h"
 
@@ -22,6 +23,10 @@ bool SpecificEvent::RunScenario(EventDescription& remark) const {
 void SpecificEvent::RunScenario(ResetableEventDescription& remark) const {
     if (!remark.WaitReset && RunScenario(static_cast<EventDescription&>(remark)))
         remark.Reset();
+}
+
+Ref<PatrolableAI> SpecificEvent::FindHollowgrin() {
+    return Find::OfTypeNamed(HollowgrinType, Inactive::Include).As<PatrolableAI>();
 }
 
 void SpecificEvent::OnStart() {

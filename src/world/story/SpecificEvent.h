@@ -1,11 +1,12 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "engine/scene/ComponentType.h"
 #include "world/story/EventDescription.h"
 
 namespace hg {
 
 class AdditionalSpeaker;
+class PatrolableAI;
 class PlayerActionSystem;
 
 /// Watches for situations, and has the reaction speaker remark on them.
@@ -16,6 +17,17 @@ public:
 
     /// False when the speaker refuses.
     bool PlayScenario(int id) const;
+
+    static constexpr std::string_view HollowgrinType = "HollowgrinAI";
+
+    /// The main monster is of exactly its own class; one derived from it would not be.
+    template <class T>
+    static bool IsHollowgrin(const T& target) {
+        return target && target->GetType().Info.Name() == HollowgrinType;
+    }
+
+    /// The scene's main monster, inactive or not; empty when there is none.
+    static Ref<PatrolableAI> FindHollowgrin();
 
 protected:
     SpecificEvent() = default;

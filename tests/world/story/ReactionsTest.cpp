@@ -2,6 +2,7 @@
 #include "framework/items/ItemDatabase.h"
 #include "support/GameTest.h"
 #include "world/levels/LevelsPartManager.h"
+#include "world/monsters/ai/AI.h"
 #include "world/player/PlayerActionSystem.h"
 #include "world/story/AdditionalSpeaker.h"
 #include "world/story/InventorySpecificEvent.h"
@@ -93,6 +94,54 @@ TEST_F(ReactionsTest, OnlyTheIslandIsRemarkedOn) {
         RunFrames();
         EXPECT_EQ(Said(), remark) << part;
     }
+}
+
+TEST_F(ReactionsTest, OfAnOrdinaryMonsterOnlyItsDeathIsRemarkedOn) {
+    StartLevel(R"("BattleSpecificEvent": {
+        "monsterKill": {"ScenariosID": {"Values": [1]}, "TimeReset": 2.5},
+        "hollowgrinDamage": {"ScenariosID": {"Values": [2]}}, "hollowgrinFall": {"ScenariosID": {"Values": [2]}},
+        "hollowgrinAttackSuccess": {"ScenariosID": {"Values": [2]}},
+        "hollowgrinAttackMiss": {"ScenariosID": {"Values": [2]}},
+        "whenPlayerDetectByHG": {"ScenariosID": {"Values": [2]}},
+        "whenPlayerLostedByHG": {"ScenariosID": {"Values": [2]}}})",
+               R"({"name": "Player", "components": {"Player": {}}},
+                  {"name": "Gaunt", "template": "templates/monsters/gaunt.json", "active": false},)");
+    const Ref<PatrolableAI> gaunt = &At<AI>("Gaunt");
+
+    Hub::Raise(&Hub::OnSendDamage, {.Delta = -500.0f}, gaunt);
+    Hub::Raise(&Hub::OnRecieveDamage, {.Delta = -10.0f}, gaunt);
+    Hub::Raise(&Hub::OnMissDamage, gaunt);
+    Hub::Raise(&Hub::WhenPlayerDetected, gaunt);
+    Hub::Raise(&Hub::WhenPlayerLosted, gaunt);
+    EXPECT_EQ(Said(), "");
+
+    for (const char* remark : {"1", "", "1"}) {
+        Hub::Raise(&Hub::OnPlayerKill, gaunt);
+        EXPECT_EQ(Said(), remark);
+    }
+}
+
+TEST_F(ReactionsTest, ALongStayIndoorsIsRemarkedOnOnceItHasLasted) {
+    StartLevel(R"("BattleSpecificEvent": {
+        "whenPlayerLongInBuilding": {"DamageForReaction": 5, "TimeReset": 100, "ScenariosID": {"Values": [2]}}})",
+               R"({"name": "Game", "components": {"GameCoreController": {}, "DataHandler": {}}},
+                  {"name": "Player", "components": {"Player": {}}},
+                  {"name": "Yard"}, {"name": "Cellar", "active": false, "position": [100, 0, 0]},
+                  {"name": "Parts", "template": "templates/levels/level_parts.json", "components": {
+                      "LevelsPartManager": {"Player": "Player", "Scenes": [
+                          {"ID": 2, "EnterPoint": "Cellar", "ExitPoint": "Yard",
+                           "Objects": {"enable": ["Cellar"], "disable": ["Yard"]}}]}}},)");
+    LevelsPartManager& parts = At<LevelsPartManager>("Parts");
+    RunSeconds(6.0f);
+    EXPECT_EQ(Said(), "");
+
+    parts.LoadScene(2);
+    RunSeconds(3.5f);
+    ASSERT_TRUE(parts.InBuilding());
+    RunSeconds(2.5f);
+    EXPECT_EQ(Said(), "");
+    RunSeconds(1.5f);
+    EXPECT_EQ(Said(), "2");
 }
 
 }  // namespace
