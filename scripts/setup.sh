@@ -50,8 +50,29 @@ install_packages() {
     ((${#missing[@]} > 0)) || return 0
 
     echo "Installing ${missing[*]}"
-    as_root apt-get update
-    as_root env DEBIAN_FRONTEND=noninteractive apt-get install --yes --no-install-recommends "${missing[@]}"
+    update_package_lists
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout="$PACKAGE_LOCK_SECONDS" \
+        install --yes --no-install-recommends "${missing[@]}"
+}
+
+# A machine that has just started is often updating itself, and holds the package locks for minutes. apt-get install
+# can wait for its lock, but apt-get update gives up at once, so it is tried again while the lock of its lists is held.
+PACKAGE_LOCK_SECONDS=600
+
+update_package_lists() {
+    local output waited
+    for ((waited = 0; ; waited += 10)); do
+        output=$(as_root env LC_ALL=C apt-get update 2>&1) && {
+            echo "$output"
+            return
+        }
+        if [[ $output != *"Could not get lock"* ]] || ((waited >= PACKAGE_LOCK_SECONDS)); then
+            echo "$output" >&2
+            return 1
+        fi
+        echo "Waiting for another program to let go of the package lists" >&2
+        sleep 10
+    done
 }
 
 # Configures a preset, showing CMake's chatter only when it fails.

@@ -35,7 +35,8 @@ Vector3 RandomPlace(float from, float to) {
 Picture Hills() {
     Picture picture{.Width = HeightSamples, .Height = HeightSamples};
     for (int pixel = 0; pixel < HeightSamples * HeightSamples; ++pixel) {
-        const float height = PerlinNoise(pixel % HeightSamples * 0.04f, pixel / HeightSamples * 0.04f);
+        const int row = pixel / HeightSamples;
+        const float height = PerlinNoise(pixel % HeightSamples * 0.04f, row * 0.04f);
         picture.Pixels.push_back(ToColor32({height, height, height}));
     }
     return picture;

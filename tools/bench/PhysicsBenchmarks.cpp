@@ -42,7 +42,8 @@ SceneObject& Place(Vector3 position, std::string_view layer = "Default") {
 }
 
 Vector3 BetweenPosts(int index) {
-    return Vector3(index % 10 + 20.5f, 0.4f, index / 10 + 20.5f) * PostSpacing;
+    const int row = index / 10;
+    return Vector3(index % 10 + 20.5f, 0.4f, row + 20.5f) * PostSpacing;
 }
 
 /// A floor with about 20,000 posts on it.

@@ -24,7 +24,7 @@ public:
         requires std::is_member_function_pointer_v<Method>
     Callback(Owner* owner, Method method) : m_owner(owner->GetHandle()) {
         static_assert(sizeof method <= sizeof m_method);
-        std::memcpy(m_method.data(), static_cast<const void*>(&method), sizeof method);
+        std::memcpy(static_cast<void*>(m_method.data()), static_cast<const void*>(&method), sizeof method);
         m_function = [owner, method]([[maybe_unused]] Args... args) {
             if constexpr (std::invocable<Method, Owner*, Args...>)
                 return static_cast<Result>((owner->*method)(args...));

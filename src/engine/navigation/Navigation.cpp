@@ -93,6 +93,7 @@ void Navigation::Update() {
 void Navigation::Carve() {
     m_carveTime = Never;
     std::vector<Footprint> footprints;
+    footprints.reserve(m_obstacles.size());
     for (const NavigationObstacle* obstacle : m_obstacles)
         footprints.push_back(obstacle->GetFootprint());
     if (!m_ways->Mesh.SetFootprints(std::move(footprints)))

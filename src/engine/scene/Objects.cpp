@@ -175,7 +175,8 @@ void Objects::DestroyLater(Tracked& target, float delay) {
 }
 
 void Objects::DestroyDue() {
-    // By index: one destruction may ask for more.
+    // By index: one destruction may ask for more, and the iterators of a range would dangle when the list grows.
+    // NOLINTNEXTLINE(modernize-loop-convert)
     for (std::size_t i = 0; i < m_doomed.size(); ++i) {
         const Doomed doomed = m_doomed[i];
         if (doomed.DueTime > Time::PreciseNow())

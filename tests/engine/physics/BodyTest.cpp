@@ -138,8 +138,9 @@ TEST_F(BodyTest, SmallFastThingsStayAboveATerrain) {
     constexpr int Count = 80;
     std::vector<std::string> objects{Hills()};
     for (int i = 0; i < Count; ++i) {
+        const int row = i / 10;
         objects.push_back(
-            Thing(std::to_string(i), {22 + i % 10 * 2.1f, 6, 22 + i / 10 * 2.3f},
+            Thing(std::to_string(i), {22 + i % 10 * 2.1f, 6, 22 + row * 2.3f},
                   std::string(shapes[i % 4]) + R"(, "RigidBody": {"Mass": 0.02, "MaxAngularSpeed": 10000})",
                   i % 4 == 3 ? R"(, "scale": 0.03)" : ""));
     }

@@ -41,8 +41,8 @@ protected:
     std::string Hills() const {
         Picture heights{65, 65, {}};
         for (int i = 0; i < 65 * 65; ++i) {
-            const auto level =
-                static_cast<std::uint8_t>(128 + 60 * std::sin(i % 65 * 0.3) + 60 * std::cos(i / 65 * 0.4));
+            const int row = i / 65;
+            const auto level = static_cast<std::uint8_t>(128 + 60 * std::sin(i % 65 * 0.3) + 60 * std::cos(row * 0.4));
             heights.Pixels.push_back({level, level, level, 255});
         }
         heights.WritePng(UserFolder() / "hills.png");

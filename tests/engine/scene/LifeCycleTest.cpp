@@ -1,3 +1,4 @@
+#include "engine/base/Event.h"
 #include "engine/scene/ComponentType.h"
 #include "engine/scene/Objects.h"
 #include "engine/scene/Scenes.h"
@@ -175,6 +176,18 @@ TEST_F(LifeCycleTest, AnythingMayBeDestroyedInTheMiddleOfAnyCall) {
             calls.clear();
         }
     }
+}
+
+TEST_F(LifeCycleTest, AListenerMayUnloadTheSceneOfTheListenersAfterIt) {
+    WriteData("scenes/Empty.json", R"({"objects": []})");
+    LoadFamily();
+    RunFrames();
+    Event<> event;
+    event.AddListener({&At<Witness>("A/B"), [] { Scenes::LoadNow("Empty"); }});
+    event.AddListener({&At<Witness>("C"), [] { ADD_FAILURE() << "called after its scene was unloaded"; }});
+    event.Raise();
+    EXPECT_EQ(Objects::Count(), 0U);
+    RunFrames();
 }
 
 TEST_F(LifeCycleTest, LoadsWaitForTheEndOfTheFrameAndSpareSurvivors) {

@@ -1,5 +1,6 @@
 #include "engine/scene/ComponentType.h"
 #include "engine/scene/Objects.h"
+#include "engine/scene/Scenes.h"
 #include "engine/time/Routine.h"
 #include "engine/time/Task.h"
 #include "engine/time/Time.h"
@@ -48,10 +49,13 @@ struct Sleeper final : Component {
 
     /// Its frame holds something that touches the component when it is freed.
     template <class Kind>
-    Kind DestroySelf(int* steps) {
+    Kind DestroySelf(int* steps, bool wholeScene) {
         const std::shared_ptr<void> guard(nullptr, [this](void*) { Touches = 1; });
         co_await Wait::NextFrame();
-        Object().DestroyNow();
+        if (wholeScene)
+            Scenes::LoadNow("Empty");
+        else
+            Object().DestroyNow();
         ++*steps;
         co_await Wait::NextFrame();
         ++*steps;
@@ -138,13 +142,19 @@ TEST_F(WaitingTest, WhatStopsARoutineAndWhatStopsATask) {
     }
 }
 
-TEST_F(WaitingTest, ACoroutineMayDestroyItsOwnOwner) {
-    int steps = 0;
-    Sleeper& first = NewSleeper();
-    first.StartRoutine(first.DestroySelf<Routine>(&steps));
-    NewSleeper().DestroySelf<Task<>>(&steps);
-    RunFrames(3);
-    EXPECT_EQ(steps, 2);
+// Whichever of the two unloads the scene takes the other's owner with it, and that one never resumes.
+TEST_F(WaitingTest, ACoroutineMayDestroyItsOwnOwnerOrTheWholeScene) {
+    WriteData("scenes/Empty.json", R"({"objects": []})");
+    for (const bool wholeScene : {false, true}) {
+        SCOPED_TRACE(wholeScene ? "unloading the scene" : "destroying its own object");
+        int steps = 0;
+        Sleeper& first = NewSleeper();
+        first.StartRoutine(first.DestroySelf<Routine>(&steps, wholeScene));
+        NewSleeper().DestroySelf<Task<>>(&steps, wholeScene);
+        RunFrames(3);
+        EXPECT_EQ(steps, wholeScene ? 1 : 2);
+        EXPECT_EQ(Objects::Count(), 0U);
+    }
 }
 
 TEST_F(WaitingTest, AwaitersGetTheResultOrLearnThatTheOwnerIsGone) {

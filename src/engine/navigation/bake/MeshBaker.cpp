@@ -80,6 +80,7 @@ public:
         Require(rcBuildHeightfieldLayers(&context, open, m_borderCells, m_heightCells, storeys), square);
 
         std::vector<BakedTile> tiles;
+        tiles.reserve(storeys.nlayers);
         for (int storey = 0; storey < storeys.nlayers; ++storey)
             tiles.push_back(ToTile(storeys.layers[storey], square, storey));
         return tiles;

@@ -20,7 +20,8 @@ constexpr unsigned short WalkableFlag = 1;
 
 void CutOut(const Footprint& footprint, const BakedTile& tile, const BakeSettings& settings, TileCells& cells) {
     for (int cell = 0; cell < TileArea; ++cell) {
-        const Vector3 place(cell % TileSide + 0.5f, cells.Heights[cell], cell / TileSide + 0.5f);
+        const int row = cell / TileSide;
+        const Vector3 place(cell % TileSide + 0.5f, cells.Heights[cell], row + 0.5f);
         const Vector3 feet = tile.Box.Min + place * Vector3(settings.CellSize, CellHeight, settings.CellSize);
         if (footprint.Blocks(feet, settings))
             cells.Areas[cell] = DT_TILECACHE_NULL_AREA;

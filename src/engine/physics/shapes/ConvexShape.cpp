@@ -21,6 +21,7 @@ constexpr float CoreClearance = 1e-3f;
 const Hull& UnitCube() {
     static const Hull cube = [] {
         std::vector<Vector3> corners;
+        corners.reserve(8);
         for (int i = 0; i < 8; ++i)
             corners.push_back(Vector3(i & 1, i >> 1 & 1, i >> 2) - 0.5f);
         return Hull(corners);
