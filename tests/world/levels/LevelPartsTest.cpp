@@ -23,6 +23,7 @@ protected:
             {"name": "Yard", "position": [1, 0, 0]},
             {"name": "Cellar", "active": false, "position": [100, 0, 0]},
             {"name": "Nowhere", "components": {"LevelChanger": {"TargetScene": 7}}},
+            {"name": "WayOut", "components": {"LevelChanger": {"TargetScene": -1}}},
             {"name": "Parts", "template": "templates/levels/level_parts.json", "components": {"LevelsPartManager": {
                 "Player": "Player",
                 "Scenes": [{"ID": 2, "EnterPoint": "Cellar", "ExitPoint": "Yard",
@@ -91,11 +92,14 @@ TEST_F(LevelPartsTest, AContinuedGameIsInItsPartAndKnowsItsZonesWithoutAnnouncin
     EXPECT_THAT(m_events, ElementsAre("begin 2", "end 2"));
 }
 
-TEST_F(LevelPartsTest, ADoorToAnUnknownPartOnlyLogs) {
+TEST_F(LevelPartsTest, ADoorToAnUnknownPartOnlyLogsAndAWayOutDoesNothingOutdoors) {
     Start();
     At<LevelChanger>("Nowhere").GoTo();
+    At<LevelChanger>("WayOut").GoTo();
+    RunFrames();
     EXPECT_FALSE(GameConroller::IsPaused());
     EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("no part 7")));
+    EXPECT_TRUE(m_events.empty());
 }
 
 TEST_F(LevelPartsTest, DetailsFollowTheGraphicsQuality) {
