@@ -102,6 +102,20 @@ TEST_F(LevelPartsTest, ADoorToAnUnknownPartOnlyLogsAndAWayOutDoesNothingOutdoors
     EXPECT_TRUE(m_events.empty());
 }
 
+TEST_F(LevelPartsTest, APartCountsAsEnteredByItsPreferenceAndOnlyWithoutOneByItsSceneData) {
+    Start();
+    LevelsPartManager::LevelPartData part = *Parts().FindData(2);
+    const std::tuple<std::optional<int>, bool, bool> cases[] = {
+        {std::nullopt, false, false}, {std::nullopt, true, true}, {1, false, true}, {0, true, false}};
+    for (const auto& [preference, inSceneData, entered] : cases) {
+        Preferences::DeleteKey("Level_2_loaded");
+        if (preference)
+            Preferences::SetInt("Level_2_loaded", *preference);
+        part.wasLoaded = inSceneData;
+        EXPECT_EQ(part.WasLoaded(), entered) << preference.value_or(-1) << inSceneData;
+    }
+}
+
 TEST_F(LevelPartsTest, DetailsFollowTheGraphicsQuality) {
     Start();
     EXPECT_FALSE(At("Grass/Tufts").IsActive());
