@@ -55,12 +55,19 @@ foreach(script ${scripts})
         add_test(NAME ${name} COMMAND hollowgrin-drive tests/${script} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
         continue()
     endif()
-    add_test(NAME ${name} COMMAND hollowgrin-drive --data-dir ${folder} tests/${script}
+    # Each run starts from a fresh copy, so that either can be repeated alone.
+    if(name STREQUAL first)
+        set(from "")
+        set(into ${folder})
+    else()
+        set(from ${folder})
+        set(into ${folder}-continued)
+    endif()
+    add_test(NAME ${name} COMMAND ${CMAKE_COMMAND} -DDRIVER=$<TARGET_FILE:hollowgrin-drive> -DSCRIPT=tests/${script}
+        -DFROM=${from} -DINTO=${into} -P ${PROJECT_SOURCE_DIR}/cmake/ContinuedRun.cmake
         WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
     if(name STREQUAL first)
-        add_test(NAME ${first}-fresh COMMAND ${CMAKE_COMMAND} -E rm -rf ${folder})
-        set_tests_properties(${first}-fresh PROPERTIES FIXTURES_SETUP ${first}-fresh)
-        set_tests_properties(${first} PROPERTIES FIXTURES_REQUIRED ${first}-fresh FIXTURES_SETUP ${first}-left)
+        set_tests_properties(${name} PROPERTIES FIXTURES_SETUP ${first}-left)
     else()
         set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED ${first}-left)
     endif()
