@@ -39,9 +39,38 @@ add_test(NAME test-window COMMAND xvfb-run --auto-servernum --server-args "-scre
 set_tests_properties(test-window PROPERTIES ENVIRONMENT SDL_VIDEODRIVER=x11)
 
 file(GLOB_RECURSE scripts CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/tests ${PROJECT_SOURCE_DIR}/tests/play/*.txt)
+
+# NAME_continued.txt is a second run of the game, which finds the preferences and saves that NAME.txt left behind.
+set(continued ${scripts})
+list(FILTER continued INCLUDE REGEX "_continued\\.txt$")
 foreach(script ${scripts})
     string(REGEX REPLACE "\\.txt$" "" name ${script})
-    add_test(NAME ${name} COMMAND hollowgrin-drive tests/${script} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+    if(script MATCHES "_continued\\.txt$")
+        string(REGEX REPLACE "_continued$" "" first ${name})
+        set(folder ${PROJECT_BINARY_DIR}/play-data/${first})
+    elseif("${name}_continued.txt" IN_LIST continued)
+        set(first ${name})
+        set(folder ${PROJECT_BINARY_DIR}/play-data/${first})
+    else()
+        add_test(NAME ${name} COMMAND hollowgrin-drive tests/${script} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+        continue()
+    endif()
+    # Each run starts from a fresh copy, so that either can be repeated alone.
+    if(name STREQUAL first)
+        set(from "")
+        set(into ${folder})
+    else()
+        set(from ${folder})
+        set(into ${folder}-continued)
+    endif()
+    add_test(NAME ${name} COMMAND ${CMAKE_COMMAND} -DDRIVER=$<TARGET_FILE:hollowgrin-drive> -DSCRIPT=tests/${script}
+        -DFROM=${from} -DINTO=${into} -P ${PROJECT_SOURCE_DIR}/cmake/ContinuedRun.cmake
+        WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+    if(name STREQUAL first)
+        set_tests_properties(${name} PROPERTIES FIXTURES_SETUP ${first}-left)
+    else()
+        set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED ${first}-left)
+    endif()
 endforeach()
 
 # The player must move alike on a slow phone and on a fast screen.

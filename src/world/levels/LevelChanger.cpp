@@ -22,6 +22,9 @@ void LevelChanger::GoTo() {
         return;
 
     const bool leadsOut = TargetScene < 0;
+    // A way out used outdoors has nowhere to lead, which is no fault of the level.
+    if (leadsOut && parts.CurrentScene == LevelsPartManager::Outside)
+        return;
     const int partId = leadsOut ? parts.CurrentScene : TargetScene;
     const LevelsPartManager::LevelPartData* part = parts.FindData(partId);
     if (!part)

@@ -81,14 +81,15 @@ void LevelsPartManager::VolumeController::SetMusic(float volume) const {
 void LevelsPartManager::Describe(Type<LevelsPartManager>& type) {
     type.Base<SingletoneBehaviour>();
     type.Field("Scenes", &LevelsPartManager::Scenes);
+    type.State("CurrentScene", &LevelsPartManager::CurrentScene);
     type.Field("Player", &LevelsPartManager::Player);
     type.Field("SoundSource", &LevelsPartManager::SoundSource);
     type.Field("LoaderScreen", &LevelsPartManager::LoaderScreen);
     type.Field("LoaderScreenDuration", &LevelsPartManager::LoaderScreenDuration);
     type.Field("mixer", &LevelsPartManager::mixer);
     type.Field("materialsWithProbes", &LevelsPartManager::materialsWithProbes);
-    type.State("CurrentScene", &LevelsPartManager::CurrentScene);
     type.State("InBuilding", &LevelsPartManager::InBuilding);
+    type.State("CurrentSceneActiveTime", &LevelsPartManager::CurrentSceneActiveTime);
     type.State("IsSwitching", &LevelsPartManager::IsSwitching);
     type.Operation("ReturnToMain", &LevelsPartManager::ReturnToMain);
 }
@@ -125,9 +126,10 @@ Task<> LevelsPartManager::Save(SaveSlot slot) {
 Task<> LevelsPartManager::Load(SaveSlot slot) {
     const int saved = SaveStore::Load<int>(CurrentKey, slot.WorldFilePath());
     const Way way = saved < 0 ? Way::Out : Way::In;
+    if (way == Way::Out && CurrentScene == Outside)
+        co_return;
     if (const LevelPartData* part = FindData(way == Way::In ? saved : CurrentScene))
         Restore(*part, way);
-    co_return;
 }
 
 void LevelsPartManager::OnStart() {

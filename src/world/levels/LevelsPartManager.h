@@ -82,12 +82,6 @@ public:
     Task<> Load(SaveSlot slot) override;
     Event<int>& SwitchBegan() override { return OnLevelBeginSwitch; }
 
-    int CurrentScene = Outside;
-
-    /// With the id of the part being entered, or `Outside`. A loaded game raises them too.
-    Event<int> OnLevelBeginSwitch;
-    Event<int> OnLevelEndSwitch;
-
 private:
     enum class Way { In, Out };
 
@@ -101,6 +95,11 @@ private:
     void TrySave() const;
 
     std::vector<LevelPartData> Scenes;
+
+public:
+    int CurrentScene = Outside;
+
+private:
     Ref<Transform> Player;
     Ref<AudioSource> SoundSource;
     Ref<SceneObject> LoaderScreen;
@@ -108,12 +107,18 @@ private:
     Ref<AudioMixer> mixer;
     std::vector<Ref<Material>> materialsWithProbes;
 
+public:
+    /// With the id of the part being entered, or `Outside`. A loaded game raises them too.
+    Event<int> OnLevelBeginSwitch;
+    Event<int> OnLevelEndSwitch;
+
+private:
     Ref<GameEventController> Events;
     Ref<DataHandler> dataHandler;
     bool m_inBuilding = false;
-    bool m_isSwitching = false;
-    float _lastSceneSwitchTime = 0.0f;
+    float _lastSceneSwitchTime = 0.0f;  ///< Game time at which the last switch ended.
     VolumeController _volume;
+    bool m_isSwitching = false;
 };
 
 }  // namespace hg

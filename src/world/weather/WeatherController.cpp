@@ -44,6 +44,9 @@ void WeatherController::Describe(Type<WeatherController>& type) {
     type.Field("targetAudioGroup", &WeatherController::targetAudioGroup);
     type.State("Current", &WeatherController::Current);
     type.State("needRain", &WeatherController::needRain);
+    type.State("needThunder", &WeatherController::needThunder);
+    type.State("lockChangeWeather", &WeatherController::lockChangeWeather);
+    type.State("firstInit", &WeatherController::firstInit);
     type.State("ToNextWeather", &WeatherController::ToNextWeather);
     type.Operation("ChangeWeather", &WeatherController::ChangeWeather);
     type.Operation("ChangeRandomWeather", &WeatherController::ChangeRandomWeather);

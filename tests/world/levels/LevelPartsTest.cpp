@@ -23,6 +23,7 @@ protected:
             {"name": "Yard", "position": [1, 0, 0]},
             {"name": "Cellar", "active": false, "position": [100, 0, 0]},
             {"name": "Nowhere", "components": {"LevelChanger": {"TargetScene": 7}}},
+            {"name": "WayOut", "components": {"LevelChanger": {"TargetScene": -1}}},
             {"name": "Parts", "template": "templates/levels/level_parts.json", "components": {"LevelsPartManager": {
                 "Player": "Player",
                 "Scenes": [{"ID": 2, "EnterPoint": "Cellar", "ExitPoint": "Yard",
@@ -91,11 +92,28 @@ TEST_F(LevelPartsTest, AContinuedGameIsInItsPartAndKnowsItsZonesWithoutAnnouncin
     EXPECT_THAT(m_events, ElementsAre("begin 2", "end 2"));
 }
 
-TEST_F(LevelPartsTest, ADoorToAnUnknownPartOnlyLogs) {
+TEST_F(LevelPartsTest, ADoorToAnUnknownPartOnlyLogsAndAWayOutDoesNothingOutdoors) {
     Start();
     At<LevelChanger>("Nowhere").GoTo();
+    At<LevelChanger>("WayOut").GoTo();
+    RunFrames();
     EXPECT_FALSE(GameConroller::IsPaused());
     EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("no part 7")));
+    EXPECT_TRUE(m_events.empty());
+}
+
+TEST_F(LevelPartsTest, APartCountsAsEnteredByItsPreferenceAndOnlyWithoutOneByItsSceneData) {
+    Start();
+    LevelsPartManager::LevelPartData part = *Parts().FindData(2);
+    const std::tuple<std::optional<int>, bool, bool> cases[] = {
+        {std::nullopt, false, false}, {std::nullopt, true, true}, {1, false, true}, {0, true, false}};
+    for (const auto& [preference, inSceneData, entered] : cases) {
+        Preferences::DeleteKey("Level_2_loaded");
+        if (preference)
+            Preferences::SetInt("Level_2_loaded", *preference);
+        part.wasLoaded = inSceneData;
+        EXPECT_EQ(part.WasLoaded(), entered) << preference.value_or(-1) << inSceneData;
+    }
 }
 
 TEST_F(LevelPartsTest, DetailsFollowTheGraphicsQuality) {

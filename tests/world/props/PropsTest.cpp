@@ -2,6 +2,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Renderers.h"
+#include "framework/core/extensions/Extensions.h"
 #include "support/FieldTest.h"
 #include "support/Near.h"
 #include "world/props/BreakableComponent.h"
@@ -38,6 +39,25 @@ TEST_F(PropsTest, ABrokenPropIsRestoredAsItFellEvenWhileItIsSwitchedOff) {
         EXPECT_EQ(At(name).GetInChildren<RigidBody>()->Object().Get<Collider>()->IsTrigger(), isBroken);
         EXPECT_EQ(Navigation::CanReach({}, {0.0f, 0.0f, z}, 0.15f), isBroken);
     }
+}
+
+TEST_F(PropsTest, ARecordOfAPartThatTheFenceLacksStillLeavesItBrokenAndFrozenWhereItStands) {
+    LoadField(R"({"name": "Fence", "template": "templates/props/palisade.json", "position": [0, 0, 9]},
+                 {"name": "Other", "template": "templates/props/palisade.json", "position": [0, 0, -9]})");
+    BreakableComponent& fence = At<BreakableComponent>("Fence");
+    const Vector3 standing = At("Fence/Panel1").GetTransform().Position();
+    const BreakableComponent::BreakableData stray(SceneObjectExtension::GetPersistentID(At("Fence")), 6, {}, {});
+    int breaks = 0;
+    fence.OnBreaked.AddListener([&] { ++breaks; });
+    for (BreakableComponent* prop : {&fence, &At<BreakableComponent>("Other")})
+        prop->SetData(std::span(&stray, 1));
+    RunSeconds(1.0f);
+
+    EXPECT_TRUE(fence.IsBreaked());
+    EXPECT_EQ(breaks, 0);
+    EXPECT_TRUE(Near(At("Fence/Panel1").GetTransform().Position(), standing));
+    EXPECT_TRUE(At<RigidBody>("Fence/Panel1").IsKinematic() && At<Collider>("Fence/Panel1").IsTrigger());
+    EXPECT_FALSE(At<BreakableComponent>("Other").IsBreaked() || At<Collider>("Other/Panel1").IsTrigger());
 }
 
 TEST_F(PropsTest, ARadiationZoneDosesAtItsRateByClosenessOrByWhatThePlayerStandsOn) {

@@ -146,6 +146,24 @@ TEST_F(StoryTest, APhraseLastsAsLongAsItsClipAndIsHeldWhileALevelPartIsSwitched)
     EXPECT_FALSE(Story().IsScenarioPlaying());
 }
 
+TEST_F(StoryTest, ALevelPartSwitchSavesOnlyWhenItEndsInSilence) {
+    DataHandler::EnabledSaving = true;
+    StartLevel();
+    const std::vector<SaveSlot>& slots = At<DataHandler>("Saves").Slots;
+    const std::size_t before = slots.size();
+    LevelsPartManager& parts = At<LevelsPartManager>("Parts");
+    Story().Play(ScenarioOf(3));
+    parts.LoadScene(1);
+    RunSeconds(3.1f);
+    ASSERT_TRUE(Story().IsScenarioPlaying());
+    EXPECT_EQ(slots.size(), before);
+
+    RunSeconds(ScenarioSeconds);
+    parts.UnloadScene(1);
+    RunSeconds(3.1f);
+    EXPECT_EQ(slots.size(), before + 1);
+}
+
 TEST_F(StoryTest, APhraseWithoutAClipIsShownForAsLongAsItsTextTakesToRead) {
     StartLevel();
     GameEventBasic::Scenario scenario;

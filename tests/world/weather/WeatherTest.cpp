@@ -6,6 +6,7 @@
 #include "framework/core/entity/Player.h"
 #include "shell/game/GameConroller.h"
 #include "support/GameTest.h"
+#include "world/levels/LevelsPartManager.h"
 #include "world/weather/WeatherController.h"
 
 namespace hg {
@@ -35,7 +36,9 @@ protected:
             {{"name": "Roof", "active": false, "position": [0, 14, 0], "components": {{"BoxCollider": {{}}}}}},
             {{"name": "Weather", "components": {{"Rain": {{}}, "AudioSource": {{}}, "WeatherController": {{
                 "presets": ["calm.json", "wet.json", "storm.json"], "weatherChangesRate": [{0}, {0}],
-                "rain": ".", "thunderAudio": ".", "landscape": ".", "PlayerLayerMask": "Everything"}}}}}})",
+                "rain": ".", "thunderAudio": ".", "landscape": ".", "PlayerLayerMask": "Everything"}}}}}},
+            {{"name": "Parts", "template": "templates/levels/level_parts.json", "components": {{"LevelsPartManager": {{
+                "Player": "Player", "Scenes": [{{"ID": 1, "EnterPoint": "Player", "ExitPoint": "Player"}}]}}}}}})",
                               seconds));
         RunSeconds(3.1f);
     }
@@ -117,6 +120,18 @@ TEST_F(WeatherTest, AContinuedGameHasItsWeatherFromTheStart) {
     Start(100.0f);
     EXPECT_EQ(Fog(), 20.0f);
     EXPECT_GT(At<Player>("Player").Radiation.Get(), 10.0f);
+
+    // It keeps out of a dry part and comes back outside, as in a new game.
+    LevelsPartManager& parts = At<LevelsPartManager>("Parts");
+    parts.LoadScene(1);
+    RunSeconds(3.1f);
+    EXPECT_TRUE(At<Rain>("Weather").IsMuted());
+    EXPECT_FALSE(Atmosphere::Current().HasFog);
+    parts.UnloadScene(1);
+    RunSeconds(3.1f);
+    EXPECT_FALSE(At<Rain>("Weather").IsMuted());
+    EXPECT_TRUE(Atmosphere::Current().HasFog);
+    EXPECT_EQ(At<Rain>("Weather").Intensity(), 1.0f);
 }
 
 }  // namespace

@@ -1,0 +1,11 @@
+# Plays SCRIPT with DRIVER in the user folder INTO, which starts empty or as a copy of FROM.
+file(REMOVE_RECURSE ${INTO})
+if(FROM)
+    file(COPY ${FROM}/ DESTINATION ${INTO})
+else()
+    file(MAKE_DIRECTORY ${INTO})
+endif()
+execute_process(COMMAND ${DRIVER} --data-dir ${INTO} ${SCRIPT} RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+    message(FATAL_ERROR "${SCRIPT} ended with ${result}")
+endif()
