@@ -39,10 +39,22 @@ add_test(NAME test-window COMMAND xvfb-run --auto-servernum --server-args "-scre
 set_tests_properties(test-window PROPERTIES ENVIRONMENT SDL_VIDEODRIVER=x11)
 
 file(GLOB_RECURSE scripts CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/tests ${PROJECT_SOURCE_DIR}/tests/play/*.txt)
+# A sequel is played by two processes in turn, over one folder of preferences and saves.
+list(FILTER scripts EXCLUDE REGEX "^play/sequel/")
 foreach(script ${scripts})
     string(REGEX REPLACE "\\.txt$" "" name ${script})
     add_test(NAME ${name} COMMAND hollowgrin-drive tests/${script} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
 endforeach()
+
+set(sequel_folder ${PROJECT_BINARY_DIR}/sequel)
+add_test(NAME play/sequel/clear COMMAND ${CMAKE_COMMAND} -E rm -rf ${sequel_folder})
+add_test(NAME play/sequel/first COMMAND hollowgrin-drive --data-dir ${sequel_folder} tests/play/sequel/first.txt
+    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+add_test(NAME play/sequel/second COMMAND hollowgrin-drive --data-dir ${sequel_folder} tests/play/sequel/second.txt
+    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+set_tests_properties(play/sequel/clear PROPERTIES FIXTURES_SETUP sequel_cleared)
+set_tests_properties(play/sequel/first PROPERTIES FIXTURES_REQUIRED sequel_cleared FIXTURES_SETUP sequel_saved)
+set_tests_properties(play/sequel/second PROPERTIES FIXTURES_REQUIRED sequel_saved)
 
 # The player must move alike on a slow phone and on a fast screen.
 list(FILTER scripts INCLUDE REGEX "^play/player/")
