@@ -3,6 +3,7 @@
 #include "framework/items/Inventory.h"
 #include "framework/items/ItemDatabase.h"
 #include "support/GameTest.h"
+#include "world/player/PlayerActionSystem.h"
 #include "world/player/PlayerSystemCore.h"
 
 namespace hg {
@@ -122,6 +123,48 @@ TEST_F(InventoryRecordTest, EmptyHandsStayEmptyAndWhatTheGameDoesNotKnowIsSkippe
     EXPECT_EQ(ThePlayer().EquippedItem.Get(), nullptr);
     EXPECT_THAT(Logged().Warnings(), testing::Contains(testing::HasSubstr("Moonstone")));
     EXPECT_THAT(Logged().Warnings(), testing::Contains(testing::HasSubstr("slot 8 of container 0")));
+}
+
+/// The same player, before whose eyes lies the protective suit; the game does not save.
+class SuitPickupTest : public GameTest {
+protected:
+    void SetUp() override {
+        LoadScene(fmt::format(R"({}, {{"name": "Suit", "template": "templates/pickups/protective_suit.json",
+            "position": [0, 1.6, 1], "components": {{"RigidBody": {{"IsKinematic": true}}}}}})",
+                              Camp));
+        RunFrames(3);
+        At<PlayerActionSystem>("Services")
+            .OnItemAdded.AddListener(
+                [this](const Ref<const ItemData>& item, ItemSourceType) { added.push_back(item->Name()); });
+        At<Player>("Player").ChangeArms.AddListener([this] { ++armChanges; });
+    }
+
+    void Interact() {
+        At<Player>("Player").WantsToInteract.Set(true);
+        RunFrames(2);
+        At<Player>("Player").WantsToInteract.Set(false);
+        RunFrames(2);
+    }
+
+    std::vector<std::string> added;
+    int armChanges = 0;
+};
+
+TEST_F(SuitPickupTest, OnlyASuitThatIsTakenCountsAsAddedAndChangesTheArms) {
+    Inventory& bags = *At<Player>("Player").GetInventory();
+    const Ref<ItemContainer> backpack = bags.GetContainerWithFlags(Storage);
+    for (int slot = 0; slot < backpack->Count(); ++slot)
+        (*backpack)[slot].SetItem(std::make_shared<SaveableItem>(*ItemDatabase::Default()->GetItemData("Coin"), 99));
+    Interact();
+    EXPECT_THAT(added, testing::IsEmpty());
+    EXPECT_EQ(armChanges, 0);
+    EXPECT_EQ(bags.GetItemCount("Protective suit "), 0);
+
+    (*backpack)[7].SetItem(nullptr);
+    Interact();
+    EXPECT_THAT(added, testing::ElementsAre("Protective suit "));
+    EXPECT_EQ(armChanges, 1);
+    EXPECT_EQ(bags.GetItemCount("Protective suit "), 1);
 }
 
 }  // namespace
