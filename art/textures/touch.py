@@ -59,6 +59,17 @@ def pause(sign):
         sign.fill(box(left, -0.38, left + 0.2, 0.38))
 
 
+def bag(sign):
+    """A rucksack from the front: a carrying loop, a flap with its buckle, and a pocket."""
+    sign.line(sweep(0.13, 0, 180, centre=(0, 0.4)), 0.07)
+    sign.fill([(-0.36, -0.52), (0.36, -0.52), (0.4, -0.4), (0.38, 0.22), (0.24, 0.38), (-0.24, 0.38),
+               (-0.38, 0.22), (-0.4, -0.4)])
+    sign.line([(-0.34, 0.14), (0, 0.04), (0.34, 0.14)], 0.045, paint=False)
+    sign.fill(box(-0.05, -0.06, 0.05, 0.08), paint=False)
+    sign.fill(box(-0.22, -0.42, 0.22, -0.18), paint=False)
+    sign.fill(box(-0.17, -0.37, 0.17, -0.23))
+
+
 def stick(sign):
     """Arrows round the rim. The doubled one ahead is where running begins."""
     for quarter in range(4):
@@ -86,3 +97,4 @@ for seed, button in enumerate((aim, reload, crouch, interact, heal, antirad, cha
     save(f"touch/{button.__name__}.png", on_glass(np.random.default_rng(seed), button, BUTTON))
 save("touch/shot.png", on_glass(np.random.default_rng(20), shot, LARGE_BUTTON))
 save("touch/stick.png", on_glass(np.random.default_rng(21), stick, 480, darkness=0.45))
+save("touch/bag.png", on_glass(np.random.default_rng(22), bag, BUTTON))

@@ -17,8 +17,8 @@ void PlayMenuGroup::Describe(Type<PlayMenuGroup>& type) {
     type.Field("gameGroup", &PlayMenuGroup::gameGroup);
     type.Field("loadGroup", &PlayMenuGroup::loadGroup);
     type.Field("itemTemplate", &PlayMenuGroup::itemTemplate);
-    type.Field("CurrentDiffusity", &PlayMenuGroup::CurrentDiffusity);
     type.State("items", &PlayMenuGroup::items);
+    type.Field("CurrentDiffusity", &PlayMenuGroup::CurrentDiffusity);
     type.Operation("SetGameGroup", &PlayMenuGroup::SetGameGroup);
     type.Operation("RebuildSaves", &PlayMenuGroup::RebuildSaves);
     type.Operation("BeginNewGame", &PlayMenuGroup::BeginNewGame);

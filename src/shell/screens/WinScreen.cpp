@@ -1,9 +1,11 @@
 #include "shell/screens/WinScreen.h"
 
+#include "engine/base/Log.h"
 #include "engine/base/Text.h"
 #include "engine/data/Type.h"
 #include "engine/ui/Label.h"
 #include "framework/core/extensions/Formatting.h"
+#include "shell/game/GameConroller.h"
 #include "shell/game/GameCoreController.h"
 
 namespace hg {
@@ -20,7 +22,11 @@ void WinScreen::Describe(Type<WinScreen>& type) {
 void WinScreen::OnGameEnded() {
     m_cursor.Take();
     GameCoreController::SetPause(true);
-    Show(Find::First<IStatsKeeper>()->GetStats());
+    // The end of the story must not leave a paused game with no screen over it.
+    const Ref<IStatsKeeper> keeper = Find::First<IStatsKeeper>();
+    if (!keeper)
+        Log::Warning("The game has ended without statistics to show");
+    Show(keeper ? keeper->GetStats() : PlayerStats{.GameDiffusity = GameConroller::CurrentDiffusity()});
 }
 
 void WinScreen::Show(const PlayerStats& stats) {
