@@ -92,6 +92,14 @@ def lock_plug(bench):
     bench.detail(finishes.matte(INK, dirt=0.2), block((0, -2.2, 14.5), (1.6, 1, 3)))
 
 
+def lock_pick_tool(bench):
+    """A hook pick as the player holds it in a lock: its tip at the origin, the shaft running back along -Y."""
+    steel = finishes.bright()
+    bench.add(steel, rod([(0, 0, 2.6), (0, -1.5, 3.2), (0, -4, 1.2), (0, -8, 0), (0, -75, 0)], 0.9, 6))
+    bench.add(finishes.matte(RED, dirt=0.7), rounded((0, -96, 0), (7, 46, 5), 2))
+    bench.detail(finishes.matte(INK), *(block((0, y, 0), (7.3, 1.2, 5.3), (0, 0, 15)) for y in range(-116, -76, 8)))
+
+
 def combination_roller(bench):
     """A number wheel, turning about Y, with 0 painted red. The digits go round clockwise seen from the front."""
     bench.add(finishes.metal(0x4A4C48, rust=0.5), turned([(-9, 27), (9, 27)], sides=DIGITS * 2), bevel=0.6)
@@ -119,7 +127,7 @@ def note(bench):
 
 # The builder, the size of its pictures and whether it stands on its foot.
 MODELS = ((strongbox_body, 512, True), (strongbox_lid, 512, False), (slot_machine, 1024, True),
-          (lock_housing, 512, False), (lock_plug, 256, False), (combination_roller, 512, False), (note, 512, True))
+          (lock_housing, 512, False), (lock_plug, 256, False), (lock_pick_tool, 256, False), (combination_roller, 512, False), (note, 512, True))
 
 
 def main():
