@@ -28,6 +28,9 @@ Step ReadClick(Line& line);
 Step ReadFace(Line& line);
 Step ReadWalk(Line& line);
 
+Step ReadPick(Line& line);
+Step ReadDial(Line& line);
+
 Step ReadGet(Line& line);
 Step ReadExpect(Line& line);
 Step ReadUntil(Line& line);

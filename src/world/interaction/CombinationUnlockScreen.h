@@ -51,6 +51,7 @@ public:
 
     /// A bad index throws.
     void SelectRoller(int index);
+    bool IsUnlocked() const { return _unlocked; }
 
     std::vector<RollerInfo> rollers;
     float rollerRotationSpeed = 35.0f;  ///< Degrees for each unit of the pad's input.

@@ -14,6 +14,7 @@
 namespace hg {
 
 void UnlockingBase::Describe(Type<UnlockingBase>& type) {
+    type.Field("saleItem", &UnlockingBase::saleItem);
     type.Field("Audio", &UnlockingBase::Audio);
     type.Field("Player", &UnlockingBase::Player);
     type.Field("Inventory", &UnlockingBase::Inventory);
@@ -69,6 +70,15 @@ void UnlockingBase::AddByAds(const std::string& itemName, int count) {
             GameUIManager::Instance()->ShowPopop(GameUIManager::NoConnectionTag);
     };
     Monetization::Instance()->ShowRewarded(Placements::Shop, {this, onAdvertOver});
+}
+
+void UnlockingBase::OnStart() {
+    saleItem.SetupCallback({this, &UnlockingBase::OnSaleChosen});
+}
+
+void UnlockingBase::OnSaleChosen(const StoreGroup::StoreItem& item, const StoreGroup::ItemPurchaseDetails& option) {
+    if (option.Type == ItemSourceType::Ads)
+        AddByAds(item.ItemName, item.Count);
 }
 
 void UnlockingBase::OnValidate() {

@@ -3,6 +3,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Hook.h"
 #include "framework/items/ItemContainer.h"
+#include "shell/screens/StoreGroup.h"
 #include "world/interaction/ControlsHold.h"
 
 namespace hg {
@@ -35,9 +36,12 @@ public:
     /// Grants the items for a rewarded advert.
     void AddByAds(const std::string& itemName, int count);
 
+    /// What the screen offers for a rewarded advert: more of what the game uses up.
+    StoreGroup::StoreItem saleItem;
     Hook<> unlockedCallback;
 
 protected:
+    void OnStart() override;
     void OnValidate() override;
     void OnLateFrame() override { m_controls.Maintain(); }
     void OnDisable() override { ResetAll(); }
@@ -49,6 +53,7 @@ protected:
     Ref<hg::Player> Player;
 
 private:
+    void OnSaleChosen(const StoreGroup::StoreItem& item, const StoreGroup::ItemPurchaseDetails& option);
     hg::Inventory& RequiredInventory() const;
 
     Ref<hg::Inventory> Inventory;

@@ -32,6 +32,7 @@ public:
 
     /// The degrees that the lock allows at the pick's present depth.
     int CurrentRotation() const;
+    bool IsUnlocked() const { return _unlocked; }
 
     int neededDepth = 5;
     float currentDepth = 0.0f;

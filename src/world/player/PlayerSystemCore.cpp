@@ -9,8 +9,14 @@
 #include "framework/equipment/arms/EquipmentHandler.h"
 #include "framework/equipment/control/EquipmentSelection.h"
 #include "framework/items/Inventory.h"
+#include "framework/items/ItemDatabase.h"
+#include "framework/items/ItemPickup.h"
 #include "shell/game/GameCoreController.h"
 #include "shell/saves/DataHandler.h"
+#include "world/interaction/AdvancedInteractable.h"
+#include "world/interaction/Note.h"
+#include "world/interaction/SlotMachine.h"
+#include "world/levels/LevelChanger.h"
 #include "world/player/InventoryItemUI.h"
 #include "world/player/PlayerActionSystem.h"
 
@@ -19,6 +25,10 @@ namespace {
 
 /// Long enough for the next item to come up.
 constexpr int AimButtonDelayMilliseconds = 1000;
+
+/// Seconds for which the interact button turns red when the player lacks what it takes.
+constexpr float RefusalFlash = 0.15f;
+constexpr Color RefusalColor{1.0f, 0.0f, 0.0f};
 
 void ShowAimButton(bool isShown) {
     if (const Ref<PlayerInput_Mobile> touch = Find::First<PlayerInput_Mobile>())
@@ -88,6 +98,7 @@ void PlayerSystemCore::OnCreate() {
     dataHandler.emplace(player);
     _inventoryView.emplace(player, InventoryItemsParent, InventoryItemTemplate, InventoryViewGroup);
     _inventoryView->RebuildView();
+    _interactionView.emplace(_playerCamera, _interactionMask, _interactRayLength);
 
     player.ActiveEquipmentItem.AddChangeListener({this, [this](const Ref<EquipmentItem>&) { OnActiveItemChanged(); }});
     player.GetInventory()->PickedUp.AddListener({this, &PlayerSystemCore::OnPickedUp});
@@ -96,11 +107,95 @@ void PlayerSystemCore::OnCreate() {
 }
 
 void PlayerSystemCore::OnFrame() {
+    Interact();
     KillIfFallen();
 
     const Player& player = *GetPlayer();
     if (!player.MobileController && player.CurrentInput->Inventory())
         SetVisibleInventory(!IsInventoryOpened());
+}
+
+void PlayerSystemCore::Interact() {
+    const Ref<SceneObject> target = _interactionView->CheckByRay(false);
+    if (!target) {
+        ShowInteractButton(false, _handIcon);
+        return;
+    }
+
+    const bool isPressed = GetPlayer()->CurrentInput && GetPlayer()->CurrentInput->GetInteract();
+    if (const Ref<AdvancedInteractable> interactable = target->Get<AdvancedInteractable>()) {
+        InteractWith(*interactable, isPressed);
+    } else if (const Ref<Note> note = target->Get<Note>()) {
+        if (isPressed)
+            note->SetVisible(true);
+        ShowInteractButton(true, _handIcon);
+    } else if (const Ref<LevelChanger> door = target->Get<LevelChanger>()) {
+        if (isPressed)
+            door->GoTo();
+        ShowInteractButton(true, _handIcon);
+    } else if (target->Get<ItemPickup>()) {
+        // The framework's own interaction takes the item, and its arrival is heard in `OnPickedUp`.
+        ShowInteractButton(true, _handIcon);
+    } else if (const Ref<SlotMachine> machine = target->Get<SlotMachine>()) {
+        InteractWith(*machine, isPressed);
+    } else {
+        ShowInteractButton(false, _handIcon);
+    }
+}
+
+void PlayerSystemCore::InteractWith(AdvancedInteractable& interactable, bool isPressed) {
+    if (isPressed) {
+        // Asked first: the press that opens the lock uses up the last key before it returns.
+        const bool lacksItem = !interactable.NeedItem.empty() && !InventoryView().HaveItem(interactable.NeedItem);
+        interactable.Interactive();
+        if (lacksItem)
+            HighlightInteractButton(RefusalFlash);
+    }
+    const bool showsItem = interactable.ShowItemIcon && interactable.IsLocked();
+    ShowInteractButton(interactable.CanUse(), showsItem ? ItemIcon(interactable.NeedItem) : _handIcon);
+}
+
+void PlayerSystemCore::InteractWith(SlotMachine& machine, bool isPressed) {
+    if (isPressed) {
+        if (InventoryView().HaveItem(machine.coinItemName))
+            machine.TryPlay();
+        else
+            HighlightInteractButton(RefusalFlash);
+    }
+    ShowInteractButton(!machine.IsPlaying(), ItemIcon(machine.coinItemName));
+}
+
+Ref<Sprite> PlayerSystemCore::ItemIcon(std::string_view itemName) const {
+    const Ref<ItemDatabase> database = ItemDatabase::Default();
+    const Ref<const ItemData> item = database ? database->GetItemData(itemName) : nullptr;
+    return item && item->RealIcon() ? item->RealIcon() : _handIcon;
+}
+
+void PlayerSystemCore::ShowInteractButton(bool isShown, const Ref<Sprite>& icon) const {
+    if (!_interactIcon)
+        return;
+    if (isShown && _interactIcon->GetSprite() != icon)
+        _interactIcon->SetSprite(icon);
+    if (const Ref<Transform> parent = _interactIcon->GetTransform().Parent()) {
+        if (const Ref<Image> background = parent->Object().Get<Image>())
+            background->SetEnabled(isShown);
+    }
+    _interactIcon->SetEnabled(isShown);
+}
+
+Task<> PlayerSystemCore::HighlightInteractButton(float duration) const {
+    if (!_interactIcon)
+        co_return;
+    // The touch layout sets the icon's transparency, which the flash leaves alone.
+    const Ref<Image> icon = _interactIcon;
+    const float alpha = icon->GetColor().A;
+    for (float remaining = duration; remaining > 0.0f; remaining -= Time::Delta()) {
+        icon->SetColor(Lerp(Colors::White, RefusalColor, remaining / duration).WithAlpha(alpha));
+        co_await Wait::NextFrame();
+        if (!icon)
+            co_return;
+    }
+    icon->SetColor(Colors::White.WithAlpha(alpha));
 }
 
 void PlayerSystemCore::KillIfFallen() const {
@@ -110,6 +205,8 @@ void PlayerSystemCore::KillIfFallen() const {
 }
 
 void PlayerSystemCore::OnPickedUp(const Ref<const ItemData>& item) {
+    if (_interactionView && _interactionView->onItemPickup)
+        _interactionView->onItemPickup(item);
     if (item->Name() == _protecteSuitItemName) {
         if (DataHandler::EnabledSaving)
             UpdateProtectedSuit();

@@ -5,13 +5,16 @@
 #include "shell/game/ShellLinks.h"
 #include "shell/ui/DesktopCursor.h"
 #include "world/player/PlayerDataHandler.h"
+#include "world/player/PlayerInteractionView.h"
 #include "world/player/PlayerInventoryView.h"
 
 #include <optional>
 
 namespace hg {
 
+class AdvancedInteractable;
 class Image;
+class SlotMachine;
 
 /// The game's own side of the player, beside the framework's `Player`: the use of doors and the like, the inventory
 /// screen, the protective suit, the aim button, the fall out of the level, and the saving of it all.
@@ -42,6 +45,15 @@ private:
     void OnCreate() override;
     void OnFrame() override;
 
+    void Interact();
+    void InteractWith(AdvancedInteractable& interactable, bool isPressed);
+    void InteractWith(SlotMachine& machine, bool isPressed);
+    void ShowInteractButton(bool isShown, const Ref<Sprite>& icon) const;
+    Ref<Sprite> ItemIcon(std::string_view itemName) const;
+
+    /// Tints the button red for a moment. Flashes are not cut short and may overlap; a pause holds one.
+    Task<> HighlightInteractButton(float duration) const;
+
     void KillIfFallen() const;
     void OnPickedUp(const Ref<const ItemData>& item);
     void UpdateProtectedSuit() const;
@@ -55,6 +67,7 @@ private:
     Ref<InventoryItemUI> InventoryItemTemplate;
     Ref<ElementGroup> InventoryViewGroup;
     std::optional<PlayerInventoryView> _inventoryView;
+    std::optional<PlayerInteractionView> _interactionView;
     Ref<Transform> _playerCamera;
     float _interactRayLength = 2.0f;  ///< Metres.
     LayerMask _interactionMask;
