@@ -15,7 +15,7 @@ SPINE = [(0, 0.2, 1.98), (0, 0.24, 2.3), (0, 0.27, 2.7), (0, 0.2, 3.0), (0, 0.08
          (0, -0.36, 3.48)]
 VERTEBRA_COUNT = 24
 # How much heavier than a man's the muscles of the limbs are.
-ARM_BULK, LEG_BULK = 2.4, 2.7
+ARM_BULK, LEG_BULK = 2.75, 2.7
 
 # Knuckle, first joint, second joint and tip of the three long fingers, from the outermost inwards.
 FINGERS = [on_hand((KNUCKLES - 0.02 * abs(side) / 0.05, side, 0),

@@ -15,7 +15,7 @@ from models.monsters.hollowgrin._skeleton import (ANKLE, ELBOW, HEAD_CENTRE, KNE
 TRIANGLES = 4300
 WET_ROUGHNESS = 0.5
 
-ASH, BARK, MOULD, LICHEN, BONE = 0x5E5A50, 0x2B2722, 0x4A5A44, 0x7E8A66, 0xC6BD9F
+ASH, BARK, MOULD, LICHEN, BONE, DRY_BONE = 0x5E5A50, 0x2B2722, 0x4A5A44, 0x7E8A66, 0xC6BD9F, 0x948B74
 BRUISE, VEIN, RAW, BLOOD, FILTH, PIT = 0x3A3038, 0x28303A, 0x66362E, 0x2E0C0A, 0x221C16, 0x090505
 SOCKET_LIGHT = 0x2C3408
 
@@ -76,7 +76,7 @@ def _paint(points, clay):
     coat.glaze(MOULD, 0.75 * ramp(noise(points, 4.5, 33, octaves=4), -0.1, 1.3))
     coat.glaze(LICHEN, 0.65 * ramp(noise(points, 16, 36, octaves=3) + 0.8 * noise(points, 2.5, 37, octaves=1), 0.9,
                                    1.9))
-    coat.glaze(BONE, 0.75 * ramp(hollow + 0.02 * mottle, -0.05, -0.17))
+    coat.glaze(DRY_BONE, 0.55 * ramp(hollow + 0.02 * mottle, -0.06, -0.2))
     coat.glaze(BRUISE, 0.7 * ramp(hollow + 0.02 * mottle, -0.03, 0.1))
     coat.glaze(PIT, 0.6 * ramp(clay.fullness(points, 0.01), 0.5, 0.62))
     coat.glaze(BARK, 0.8 * _cracks(points))
@@ -84,7 +84,7 @@ def _paint(points, clay):
 
     chafed = distance_to(points, KNEE - (0, 0.1, 0), ELBOW + (0, 0.09, 0), ANKLE + (0, 0.06, 0),
                          *(clay.surface_point(centre, outward) for _, centre, outward in vertebrae()[4:22]))
-    coat.glaze(BONE, 0.6 * ramp(chafed + 0.016 * mottle, 0.09, 0.02))
+    coat.glaze(DRY_BONE, 0.5 * ramp(chafed + 0.016 * mottle, 0.09, 0.02))
     sores = _sores(points)
     coat.glaze(RAW, 0.75 * ramp(sores, -0.55, 0.05)).glaze(BLOOD, ramp(sores, -0.05, 0.25))
 
