@@ -89,7 +89,7 @@ def catched(rng):
 
 def fall(rng):
     """Knees, then the whole length of it on the earth, with branches and grit thrown up, and a groan."""
-    trunk = vary(rng, 0.5, 0.15)
+    trunk = vary(rng, 0.65, 0.12)
     skull = trunk + vary(rng, 0.3, 0.25)
     body = mix((0, -4, thud(rng, 0.4, 55)), (0.12, -6, thud(rng, 0.35, 62)), (0, -13, crunch(rng, 0.3, 400, 300, 4000)),
                (trunk, 0, thud(rng, 0.9, 34, 0.006)), (trunk, -4, burst(rng, 0.4, 60, 700, 0.004)),
