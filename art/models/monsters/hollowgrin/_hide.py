@@ -12,7 +12,7 @@ from models.monsters.hollowgrin._head import EYE, lower_gum, upper_gum
 from models.monsters.hollowgrin._skeleton import (ANKLE, ELBOW, HEAD_CENTRE, KNEE, SHOULDER, WRIST, on_hand, on_head,
                                                   on_jaw)
 
-TRIANGLES = 4300
+TRIANGLES = 4100
 WET_ROUGHNESS = 0.5
 
 ASH, BARK, MOULD, LICHEN, BONE, DRY_BONE = 0x5E5A50, 0x2B2722, 0x4A5A44, 0x7E8A66, 0xC6BD9F, 0x948B74

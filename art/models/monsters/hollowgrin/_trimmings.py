@@ -5,18 +5,19 @@ import numpy as np
 
 from modelling import meshes
 from modelling.creatures.dressing import Trimming, spike
-from modelling.creatures.pigment import Coat, distance_to
+from modelling.creatures.pigment import Coat, distance_to, noise
 from modelling.creatures.shapes import MIRROR, ramp, unit
 from modelling.materials import linear
 from models.monsters.hollowgrin._body import FINGERS, SPUR, THUMB, TOES, vertebrae
 from models.monsters.hollowgrin._head import EYE, lower_gum, upper_gum
-from models.monsters.hollowgrin._skeleton import ELBOW, HAND_BACK, HEAD_SCALE, on_head, on_jaw
+from models.monsters.hollowgrin._skeleton import ELBOW, HAND_BACK, HEAD_SCALE, SHOULDER, WRIST, on_head, on_jaw
 
 SIDES = (("Left", np.ones(3)), ("Right", MIRROR))
 TEETH_PER_JAW = 22
 EYE_RADIUS = 0.013
 EYE_LIGHT = 0xE2E89A
 TINES = 4
+MOSS_ROWS = 5
 
 # Colours from root to tip.
 TOOTH = (0x2A120D, 0x8C7A54, 0xCEC5A4)
@@ -80,6 +81,39 @@ def _antler(random, mirror):
         yield spike("Head", np.array(tine) * mirror, (0.03 - 0.01 * along, 0.018 - 0.006 * along), ANTLER, sides=5)
 
 
+def _paint_moss(points):
+    coat = Coat(points, 0x3E4232)
+    coat.glaze(0x6E7456, 0.45 * ramp(noise(points, (90, 90, 12), 5), 0.3, 1.8))
+    coat.glaze(0x1C1A14, 0.8 * ramp(noise(points, (30, 30, 6), 6), -0.8, 1.2))
+    return coat.colours
+
+
+def _moss(random):
+    """Ragged beards of dead moss that it has dragged from the trees: under the jaw and from the elbows and arms."""
+    roots = [(on_jaw((0.012 * side, -0.1 + 0.03 * abs(side), -0.1)), 0.45) for side in (-2, -1, 0, 1, 2)]
+    for mirror in (np.ones(3), MIRROR):
+        roots += [((ELBOW + (0.0, 0.06, -0.03)) * mirror, 0.5), ((ELBOW + (0.03, 0.0, -0.08)) * mirror, 0.35),
+                  ((ELBOW * 0.6 + WRIST * 0.4) * mirror, 0.4), ((SHOULDER + (0.06, 0.05, -0.1)) * mirror, 0.35)]
+    vertices, faces = [], []
+    for root, length in roots:
+        length *= random.uniform(0.7, 1.3)
+        width = random.uniform(0.03, 0.055)
+        turn_at, turning = random.uniform(0, np.pi), random.normal(0, 1.2)
+        drift = random.normal(0, 0.05, 2)
+        first = len(vertices)
+        for row in range(MOSS_ROWS):
+            share = row / (MOSS_ROWS - 1)
+            angle = turn_at + turning * share
+            across = np.array([np.cos(angle), np.sin(angle), 0])
+            wiggle = random.normal(0, 0.012, 2)
+            centre = root + (drift[0] * share ** 2 + wiggle[0], drift[1] * share ** 2 + wiggle[1], -length * share)
+            half = across * width * (1 - 0.9 * share ** 0.7) / 2
+            vertices += [centre - half, centre + half]
+        faces += [[first + 2 * row, first + 2 * row + 1, first + 2 * row + 3, first + 2 * row + 2]
+                  for row in range(MOSS_ROWS - 1)]
+    return Trimming(meshes.from_faces("Moss", np.array(vertices), faces), _paint_moss)
+
+
 def _eyes():
     def glow(points):
         from_pupil = distance_to(points, EYE - (0, EYE_RADIUS, 0))
@@ -95,4 +129,4 @@ def make_trimmings(clay, seed):
     """All the trimmings, fitted to the sculpted clay."""
     random = np.random.default_rng(seed)
     antlers = [part for _, mirror in SIDES for part in _antler(random, mirror)]
-    return [*_teeth(random), *_claws(), *_quills(clay, random), *antlers, *_eyes()]
+    return [*_teeth(random), *_claws(), *_quills(clay, random), *antlers, *_eyes(), _moss(random)]
