@@ -56,7 +56,7 @@ def far_roar(rng):
 def near_growl(rng):
     """A low, wet grumbling close by, with the click of teeth and a snort."""
     seconds = vary(rng, 2.2, 0.2)
-    pitches = np.array(rng.uniform(26, 44, 6))
+    pitches = np.array(rng.uniform(22, 58, 9))
     rumble = utter(rng, seconds, pitches, rng.choice(("@ou@o", "ou@uo", "u@o@u")), (0, 0.8, 1, 0.7, 0.9, 0.4, 0), GROWL)
     rumble = saturate(rumble * gain(4 * wander(rng, seconds, 12)), 2)
     snort = burst(rng, 0.35, 150, 1800, 0.03)
