@@ -10,7 +10,9 @@ from scipy import ndimage
 
 from modelling import baking, materials, meshes, scene
 from modelling.creatures import charts, rigging
+from modelling.creatures.pigment import Coat, noise
 from modelling.creatures.rigging import positions, set_positions
+from modelling.creatures.shapes import ramp
 from painting import pictures
 
 TEXTURE_SIZE = 1024
@@ -45,6 +47,26 @@ class Hide:
     attention: Callable  # 1 where players look closely, falling to 0: it draws triangles and texels.
     softness: Callable  # Metres over which one bone hands over to the next.
     roughness: float
+
+
+def spike(bone, path, radii, colours, sides=4):
+    """A horn along a path, open at its buried root and pointed at its end."""
+    rings = meshes.rings_along(path, (*radii, 0), sides)[:-1]
+    vertices = [point for ring in rings for point in ring] + [path[-1]]
+    faces = []
+    for first in range(0, len(rings) * sides, sides):
+        for side in range(sides):
+            low = [first + side, first + (side + 1) % sides]
+            is_last = first + sides == len(vertices) - 1
+            faces.append(low + ([first + sides] if is_last else [low[1] + sides, low[0] + sides]))
+
+    def paint(points):
+        along = np.linalg.norm(points - path[0], axis=1) / np.linalg.norm(path[-1] - path[0])
+        along += 0.08 * noise(points, 110, 1, octaves=1)
+        return Coat(points, colours[0]).glaze(colours[1], ramp(along, 0.15, 0.45)).glaze(
+            colours[2], ramp(along, 0.4, 0.9)).colours
+
+    return Trimming(meshes.from_faces("Spike", vertices, faces), paint, bone)
 
 
 def dress(name, clay, hide, trimmings):

@@ -3,7 +3,7 @@
 import numpy as np
 
 from modelling import meshes
-from modelling.creatures.dressing import Trimming
+from modelling.creatures.dressing import Trimming, spike
 from modelling.creatures.pigment import Coat, distance_to, noise
 from modelling.creatures.shapes import MIRROR, ramp, unit
 from modelling.materials import linear
@@ -24,26 +24,6 @@ CLAW = (0x2A1512, 0x1A1412, 0x5A4A38)
 SPUR = (0x471A16, 0x74624A, 0xBDB296)
 
 
-def _spike(bone, path, radii, colours, sides=4):
-    """A horn along a path, open at its buried root and pointed at its end."""
-    rings = meshes.rings_along(path, (*radii, 0), sides)[:-1]
-    vertices = [point for ring in rings for point in ring] + [path[-1]]
-    faces = []
-    for first in range(0, len(rings) * sides, sides):
-        for side in range(sides):
-            low = [first + side, first + (side + 1) % sides]
-            is_last = first + sides == len(vertices) - 1
-            faces.append(low + ([first + sides] if is_last else [low[1] + sides, low[0] + sides]))
-
-    def paint(points):
-        along = np.linalg.norm(points - path[0], axis=1) / np.linalg.norm(path[-1] - path[0])
-        along += 0.08 * noise(points, 110, 1, octaves=1)
-        return Coat(points, colours[0]).glaze(colours[1], ramp(along, 0.15, 0.45)).glaze(
-            colours[2], ramp(along, 0.4, 0.9)).colours
-
-    return Trimming(meshes.from_faces("Spike", vertices, faces), paint, bone)
-
-
 def _teeth(random):
     for bone, place, gum, growth in (("Head", on_head, upper_gum, -1), ("Jaw", on_jaw, lower_gum, 1)):
         for along in np.linspace(-0.94, 0.94, TEETH_PER_JAW - (growth > 0)):
@@ -53,7 +33,7 @@ def _teeth(random):
             outward = unit(root * (1, 1, 0) + (0, 0.03, 0))
             grown = np.array([*random.normal(0, 0.0022, 2), growth * length])
             path = place(root + outward * 0.002, root + outward * 0.0052 + grown * 0.58, root + outward * 0.003 + grown)
-            yield _spike(bone, path, np.array((0.0066, 0.0052)) * random.uniform(0.9, 1.1), TOOTH)
+            yield spike(bone, path, np.array((0.0066, 0.0052)) * random.uniform(0.9, 1.1), TOOTH)
 
 
 def _claws():
@@ -63,7 +43,7 @@ def _claws():
         along = unit(joints[-1] - joints[-2]) * length
         path = joints[-1] + np.array([-0.15 * along, 0.45 * along, along + hook * length * 0.33])
         for side, mirror in SIDES:
-            yield _spike(bone + side, path * mirror, (0.0098, 0.0068), CLAW)
+            yield spike(bone + side, path * mirror, (0.0098, 0.0068), CLAW)
 
 
 def _spurs(clay, random):
@@ -72,7 +52,7 @@ def _spurs(clay, random):
         length = (0.035 + 0.07 * np.exp(-((centre[2] - 1.7) / 0.13) ** 2)) * random.uniform(0.75, 1.15)
         sweep = np.array([random.normal(0, 0.12), 0.25, -0.15])
         path = [root, root + outward * length / 2, root + (outward + sweep) * length]
-        yield _spike(bone, path, (0.016, 0.009), SPUR, sides=5)
+        yield spike(bone, path, (0.016, 0.009), SPUR, sides=5)
 
 
 def _eyes():
