@@ -1,8 +1,8 @@
 #include "framework/equipment/effects/GunVisualEffects.h"
 
-#include "engine/base/Random.h"
 #include "engine/base/Rotation.h"
 #include "engine/data/Type.h"
+#include "engine/particles/Effects.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/time/Time.h"
 #include "engine/time/Wait.h"
@@ -92,6 +92,7 @@ void GunVisualEffects::Initialize(Ref<EquipmentHandler> handler) {
 }
 
 void GunVisualEffects::OnStart() {
+    m_Random = Effects::NewGenerator();
     m_Weapon = m_EHandler->CurrentItem().As<ProjectileBasedWeapon>();
     m_CasingSpawnDelay = m_CasingEjection.SpawnDelay;
     m_MagazineSpawnDelay = m_MagazineEjection.SpawnDelay;
@@ -155,14 +156,14 @@ void GunVisualEffects::SpawnMuzzleFlash() {
         return;
 
     const Vector3 turn = m_ParticleEffects.MuzzleFlashRandomRot;
-    const float x = Random::Range(-turn.x, turn.x);
-    const float y = Random::Range(-turn.y, turn.y);
-    const float z = Random::Range(-turn.z, turn.z);
+    const float x = m_Random.Range(-turn.x, turn.x);
+    const float y = m_Random.Range(-turn.y, turn.y);
+    const float z = m_Random.Range(-turn.z, turn.z);
     const Vector2 scale = m_ParticleEffects.MuzzleFlashRandomScale;
     Transform& transform = flash->GetTransform();
     transform.SetLocalPosition(m_ParticleEffects.MuzzleFlashOffset);
     transform.SetLocalRotation(FromEuler(x, y, z));
-    transform.SetLocalScale(Vector3(Random::Range(scale.x, scale.y)));
+    transform.SetLocalScale(Vector3(m_Random.Range(scale.x, scale.y)));
 }
 
 void GunVisualEffects::PlayLight() {
@@ -177,9 +178,9 @@ Routine GunVisualEffects::SpawnCasing() {
         co_return;
     co_await Wait::Seconds(m_CasingSpawnDelay);
 
-    const int x = Random::Range(-CasingTilt, CasingTilt);
-    const int y = Random::Range(-CasingTilt, CasingTilt);
-    const int z = Random::Range(-CasingTilt, CasingTilt);
+    const int x = m_Random.Range(-CasingTilt, CasingTilt);
+    const int y = m_Random.Range(-CasingTilt, CasingTilt);
+    const int z = m_Random.Range(-CasingTilt, CasingTilt);
     const Quaternion rotation = FromEuler(static_cast<float>(x), static_cast<float>(y), static_cast<float>(z));
     const Vector3 position = port->Position() + port->DirectionToWorld(m_CasingEjection.SpawnOffset);
     const Ref<PoolableObject> casing = Take(*m_CasingEjection.Casing, position, rotation);
@@ -191,15 +192,15 @@ Routine GunVisualEffects::SpawnCasing() {
     if (!body)
         co_return;
     const Vector3 push = m_CasingEjection.SpawnVelocity;
-    const Vector3 varied{push.x * Random::Range(0.75f, 1.15f), push.y * Random::Range(0.9f, 1.1f),
-                         push.z * Random::Range(0.85f, 1.15f)};
+    const Vector3 varied{push.x * m_Random.Range(0.75f, 1.15f), push.y * m_Random.Range(0.9f, 1.1f),
+                         push.z * m_Random.Range(0.85f, 1.15f)};
     body->SetMaxAngularSpeed(CasingMaxAngularSpeed);
     body->SetVelocity(GetTransform().DirectionToWorld(varied) + GetPlayer()->Velocity.Get());
 
     const float spin = m_CasingEjection.Spin;
-    const float spinX = Random::Range(-spin, spin);
-    const float spinY = Random::Range(-spin, spin);
-    const float spinZ = Random::Range(-spin, spin);
+    const float spinX = m_Random.Range(-spin, spin);
+    const float spinY = m_Random.Range(-spin, spin);
+    const float spinZ = m_Random.Range(-spin, spin);
     body->SetAngularVelocity({spinX, spinY, spinZ});
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Random.h"
 #include "engine/physics/Hit.h"
 #include "engine/time/Routine.h"
 #include "framework/equipment/item/FPEquipmentComponent.h"
@@ -76,6 +77,9 @@ private:
     float m_MagazineSpawnDelay = 0.0f;  ///< Seconds, taken from the settings at start.
     Ref<EquipmentHandler> m_EquipHandler;
     float m_NextTimeCanSpawnVfx = 0.0f;  ///< Game time.
+
+    /// The effects only decorate, so they leave the game's own random numbers alone.
+    RandomGenerator m_Random;
 };
 
 }  // namespace hg
