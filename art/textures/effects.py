@@ -100,6 +100,17 @@ def lamp_glow(_):
     return white((0.6 * bell(RADIUS, 0.13) + 0.4 / (1 + (RADIUS / 0.35) ** 2)) * smoothstep(1, 0.3, RADIUS))
 
 
+def muzzle_flash(rng):
+    """The star of burning powder at a muzzle, seen down the bore: a white-hot core and ragged tongues of flame."""
+    angle = np.arctan2(Y, X)
+    tongues = sum(np.cos(angle * count + rng.uniform(0, 2 * np.pi)) * weight for count, weight in ((5, 0.5), (9, 0.3), (17, 0.2)))
+    reach = 0.32 + 0.3 * np.clip(tongues, 0, 1) + 0.06 * fractal(rng, SIZE, 6, 3)
+    flame = smoothstep(reach, reach * 0.35, RADIUS) * RIM_FADE
+    core = bell(RADIUS, 0.16)
+    heat = np.clip(flame * 0.7 + core, 0, 1)
+    return np.dstack((gradient(heat, (0xC8401A, 0xFF9A30, 0xFFE9B0, 0xFFFFF4), 0, 1), np.clip(heat * 1.1, 0, 1)))
+
+
 def clouds(rng):
     """A tiling overcast: grey for its brightness, alpha for its thickness."""
     shifts = [fractal(rng, SKY_SIZE, 10, 1.4) * 2.5 for _ in "xy"]
@@ -108,7 +119,7 @@ def clouds(rng):
     return white(smoothstep(-1.9, 1.4, mass), np.clip(0.7 - mass * 0.12 + relief * 0.13, 0, 1))
 
 
-PAINTERS = (puff, smoke, spark, rain_streak, ripple, splash, dirt_clod, wood_splinter, blood_drop, lamp_glow, clouds)
+PAINTERS = (puff, smoke, spark, rain_streak, ripple, splash, dirt_clod, wood_splinter, blood_drop, lamp_glow, clouds, muzzle_flash)
 for seed, paint in enumerate(PAINTERS):
     save(f"effects/{paint.__name__}.png", paint(np.random.default_rng(seed)))
 save("effects/water_normal.jpg", normal_map(fractal(np.random.default_rng(0), SKY_SIZE, 9, 2.6, (1.6, 1)), 2.4))

@@ -3,6 +3,10 @@
 #include "framework/equipment/arms/EquipmentHandler.h"
 #include "framework/equipment/control/EquipmentManager.h"
 #include "framework/equipment/control/EquipmentSelection.h"
+#include "framework/equipment/effects/CartridgeObject.h"
+#include "framework/equipment/effects/EquipmentCorrector.h"
+#include "framework/equipment/effects/GunVisualEffects.h"
+#include "framework/equipment/effects/RevolverCyllinderCorrector.h"
 #include "framework/equipment/guns/Gun.h"
 #include "framework/equipment/item/EquipmentAnimation.h"
 #include "framework/equipment/melee/MeleeWeapon.h"
@@ -19,6 +23,7 @@ void RegisterEquipmentComponents() {
     ComponentTypes::Register<EquipmentManager, EquipmentSelection, EquipmentHandler>();
     ComponentTypes::Register<EquipmentItem, EquipmentAnimation, Gun>();
     ComponentTypes::Register<MeleeWeapon, Unarmed>();
+    ComponentTypes::Register<GunVisualEffects, CartridgeObject, EquipmentCorrector, RevolverCyllinderCorrector>();
     ComponentTypes::Register<Compass, EffectAudio, Firelight, Flashlight, HealingItem>();
 }
 

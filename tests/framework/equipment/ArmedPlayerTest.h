@@ -16,14 +16,15 @@ class ArmedPlayerTest : public GameTest {
 protected:
     using Item = std::shared_ptr<SaveableItem>;
 
-    /// `gunFields` are laid over a gun with the classes' defaults and a magazine of 10.
-    void Load(std::string_view gunFields = "", std::string_view moreObjects = "") {
+    /// `gunFields` are laid over a gun with the classes' defaults and a magazine of 10, or over `gunTemplate`.
+    void Load(std::string_view gunFields = "", std::string_view moreObjects = "",
+              std::string_view gunTemplate = "test/plain_gun.json") {
         WriteData("test/plain_gun.json", R"({"components": {"Gun": {
             "m_GeneralSettings": {"EnableAiming": true}, "m_Shooting": {"Mask": ["Default"]},
             "m_Ammo": {"NeedAmmoToUse": true, "Settings": {"AmmoItem": "Round", "MagazineSize": 10, "StorageSize": 50}}
         }, "EquipmentAnimation": {"m_Clips": {"m_Controller": "animation/arms.json"}}}})");
         WriteData("test/gun.json",
-                  fmt::format(R"({{"template": "test/plain_gun.json", "components": {{"Gun": {{{}}}}}}})", gunFields));
+                  fmt::format(R"({{"template": "{}", "components": {{"Gun": {{{}}}}}}})", gunTemplate, gunFields));
         WriteData("test/dropped.json", R"({"components": {"RigidBody": {}, "SphereCollider": {"Radius": 0.1}}})");
         WriteData("test/items.json", R"({"type": "ItemDatabase", "m_Categories": [
             {"m_Name": "Handgun", "m_Items": [{"m_Name": "Gun", "m_WorldObject": "test/dropped.json",

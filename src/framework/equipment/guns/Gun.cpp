@@ -134,6 +134,7 @@ void Gun::DoHitscan(Camera& camera) {
     const std::optional<Hit> hit = Physics::CastRay(ray, m_Shooting.MaxDistance, m_Shooting.Mask, Triggers::Ignore);
     if (hit)
         Strike(*hit, ray.Direction);
+    m_LastShotRay = ray;
     WeaponShoot.Send(hit);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Geometry.h"
 #include "engine/physics/Hit.h"
 #include "engine/time/Routine.h"
 #include "framework/equipment/guns/WeaponSettings.h"
@@ -40,6 +41,9 @@ public:
     /// Once for each ray, with nothing for a miss.
     Message<std::optional<Hit>> WeaponShoot;
 
+    /// The ray of the latest `WeaponShoot`, so that its listeners know where a miss went.
+    const Ray& LastShotRay() const { return m_LastShotRay; }
+
 protected:
     void OnStart() override;
 
@@ -57,6 +61,7 @@ protected:
     WeaponAudioSetttings m_GunAudio;
     int continuouslyUsedTimes = 0;
     float nextTimeCanAim = 0.0f;  ///< Game time.
+    Ray m_LastShotRay;
 
 private:
     float TimeToNextShot() const;
