@@ -14,7 +14,8 @@ using Item = std::shared_ptr<SaveableItem>;
 
 /// The forest's player, with his bags, his hands and the inventory screen, and nothing else of the level.
 constexpr std::string_view Camp = R"(
-    {"name": "Services", "components": {"GameCoreController": {}, "DataHandler": {}, "PlayerActionSystem": {}}},
+    {"name": "Services", "components": {"GameCoreController": {}, "DataHandler": {}, "PlayerActionSystem": {},
+        "PoolingManager": {}}},
     {"name": "Ground", "position": [0, -0.5, 0], "layer": "Ground", "components": {"BoxCollider": {"Size": [40, 1, 40]}}},
     {"name": "Screens", "components": {"Canvas": {}}, "children": [
         {"name": "Inventory", "template": "templates/screens/inventory.json"}]},
