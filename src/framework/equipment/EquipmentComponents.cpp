@@ -1,10 +1,13 @@
 #include "engine/scene/ComponentType.h"
 #include "framework/FrameworkComponents.h"
 #include "framework/equipment/arms/EquipmentHandler.h"
+#include "framework/equipment/arms/EquipmentPhysicsHandler.h"
 #include "framework/equipment/control/EquipmentManager.h"
 #include "framework/equipment/control/EquipmentSelection.h"
 #include "framework/equipment/guns/Gun.h"
+#include "framework/equipment/guns/WeaponRecoil.h"
 #include "framework/equipment/item/EquipmentAnimation.h"
+#include "framework/equipment/item/EquipmentPhysics.h"
 #include "framework/equipment/melee/MeleeWeapon.h"
 #include "framework/equipment/melee/Unarmed.h"
 #include "framework/equipment/tools/Compass.h"
@@ -16,8 +19,8 @@
 namespace hg {
 
 void RegisterEquipmentComponents() {
-    ComponentTypes::Register<EquipmentManager, EquipmentSelection, EquipmentHandler>();
-    ComponentTypes::Register<EquipmentItem, EquipmentAnimation, Gun>();
+    ComponentTypes::Register<EquipmentManager, EquipmentSelection, EquipmentHandler, EquipmentPhysicsHandler>();
+    ComponentTypes::Register<EquipmentItem, EquipmentAnimation, EquipmentPhysics, Gun, WeaponRecoil>();
     ComponentTypes::Register<MeleeWeapon, Unarmed>();
     ComponentTypes::Register<Compass, EffectAudio, Firelight, Flashlight, HealingItem>();
 }
