@@ -152,6 +152,21 @@ TEST_F(HeldItemMotionTest, ALandingWhileAimingKicksHalfAsHard) {
     EXPECT_NEAR(aiming.y, standing.y / 2.0f, 0.01f);
 }
 
+TEST_F(HeldItemMotionTest, AnItemWithoutSettingsLeavesTheRigAsTheLastOneHadIt) {
+    Load();
+    RunFrames(5);
+    ASSERT_NE(Motion().CurrentState(), nullptr);
+    const Vector3 root = At("Player/Look/Camera/Equipment/Arms/Root").GetTransform().LocalPosition();
+
+    // The test's gun has no motion settings of its own; the state of the bare hands went with their object.
+    Arm(10, 0);
+    EXPECT_EQ(Motion().CurrentState(), nullptr);
+    ASSERT_TRUE(ThePlayer().UseOnce.Try());
+    RunSeconds(0.5f);
+    EXPECT_FALSE(Handler().UsingItem.Active());
+    EXPECT_EQ(At("Player/Look/Camera/Equipment/Arms/Root").GetTransform().LocalPosition(), root);
+}
+
 TEST_F(HeldItemMotionTest, ARigWithoutPivotOrModelIsLeftAlone) {
     struct Case {
         std::string_view Children;

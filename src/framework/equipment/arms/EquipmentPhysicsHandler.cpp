@@ -120,8 +120,12 @@ void EquipmentPhysicsHandler::OnItemChanged(bool selected) {
         return;
     const Ref<SceneObject> item = m_FPHandler->CurrentItemObject();
     m_EquipmentPhysics = item ? item->Get<EquipmentPhysics>() : nullptr;
-    if (!m_EquipmentPhysics)
+
+    // The rig stays as the last item left it, but its state went with that item's object.
+    if (!m_EquipmentPhysics) {
+        m_CurrentState = nullptr;
         return;
+    }
 
     ResetMotion();
     RebuildRig();
