@@ -1,6 +1,7 @@
 #include "engine/scene/ComponentType.h"
 #include "framework/FrameworkComponents.h"
 #include "framework/equipment/arms/EquipmentHandler.h"
+#include "framework/equipment/arms/EquipmentPhysicsHandler.h"
 #include "framework/equipment/control/EquipmentManager.h"
 #include "framework/equipment/control/EquipmentSelection.h"
 #include "framework/equipment/effects/CartridgeObject.h"
@@ -8,7 +9,9 @@
 #include "framework/equipment/effects/GunVisualEffects.h"
 #include "framework/equipment/effects/RevolverCyllinderCorrector.h"
 #include "framework/equipment/guns/Gun.h"
+#include "framework/equipment/guns/WeaponRecoil.h"
 #include "framework/equipment/item/EquipmentAnimation.h"
+#include "framework/equipment/item/EquipmentPhysics.h"
 #include "framework/equipment/melee/MeleeWeapon.h"
 #include "framework/equipment/melee/Unarmed.h"
 #include "framework/equipment/tools/Compass.h"
@@ -20,8 +23,8 @@
 namespace hg {
 
 void RegisterEquipmentComponents() {
-    ComponentTypes::Register<EquipmentManager, EquipmentSelection, EquipmentHandler>();
-    ComponentTypes::Register<EquipmentItem, EquipmentAnimation, Gun>();
+    ComponentTypes::Register<EquipmentManager, EquipmentSelection, EquipmentHandler, EquipmentPhysicsHandler>();
+    ComponentTypes::Register<EquipmentItem, EquipmentAnimation, EquipmentPhysics, Gun, WeaponRecoil>();
     ComponentTypes::Register<MeleeWeapon, Unarmed>();
     ComponentTypes::Register<GunVisualEffects, CartridgeObject, EquipmentCorrector, RevolverCyllinderCorrector>();
     ComponentTypes::Register<Compass, EffectAudio, Firelight, Flashlight, HealingItem>();

@@ -16,15 +16,17 @@ class ArmedPlayerTest : public GameTest {
 protected:
     using Item = std::shared_ptr<SaveableItem>;
 
-    /// `gunFields` are laid over a gun with the classes' defaults and a magazine of 10, or over `gunTemplate`.
+    /// `gunFields` are laid over a gun with the classes' defaults and a magazine of 10, or over `gunTemplate`;
+    /// `gunComponents` are more components on its object.
     void Load(std::string_view gunFields = "", std::string_view moreObjects = "",
-              std::string_view gunTemplate = "test/plain_gun.json") {
+              std::string_view gunTemplate = "test/plain_gun.json", std::string_view gunComponents = "") {
         WriteData("test/plain_gun.json", R"({"components": {"Gun": {
             "m_GeneralSettings": {"EnableAiming": true}, "m_Shooting": {"Mask": ["Default"]},
             "m_Ammo": {"NeedAmmoToUse": true, "Settings": {"AmmoItem": "Round", "MagazineSize": 10, "StorageSize": 50}}
         }, "EquipmentAnimation": {"m_Clips": {"m_Controller": "animation/arms.json"}}}})");
         WriteData("test/gun.json",
-                  fmt::format(R"({{"template": "{}", "components": {{"Gun": {{{}}}}}}})", gunTemplate, gunFields));
+                  fmt::format(R"({{"template": "{}", "components": {{"Gun": {{{}}}{}{}}}}})", gunTemplate, gunFields,
+                              gunComponents.empty() ? "" : ", ", gunComponents));
         WriteData("test/dropped.json", R"({"components": {"RigidBody": {}, "SphereCollider": {"Radius": 0.1}}})");
         WriteData("test/items.json", R"({"type": "ItemDatabase", "m_Categories": [
             {"m_Name": "Handgun", "m_Items": [{"m_Name": "Gun", "m_WorldObject": "test/dropped.json",
@@ -38,7 +40,9 @@ protected:
 
         LoadScene(std::string(R"(
             {"name": "Player", "children": [
-                {"name": "Look", "position": [0, 1.65, 0], "children": [
+                {"name": "Look", "position": [0, 1.65, 0], "components": {)" +
+                              std::string(m_LookComponents) + R"(},
+                 "children": [
                     {"name": "Camera", "template": "templates/player/camera.json", "children": [
                         {"name": "Equipment", "template": "templates/player/equipment.json"}]}]}],
              "components": {
@@ -49,6 +53,9 @@ protected:
                   std::string(moreObjects));
         RunFrames();
     }
+
+    /// Components of the object that carries the camera, such as a `MouseLook`.
+    std::string_view m_LookComponents;
 
     static Item MakeItem(std::string_view name) {
         return std::make_shared<SaveableItem>(*ItemDatabase::Default()->GetItemData(name));

@@ -8,6 +8,7 @@
 #include "framework/core/behaviours/LightEffect.h"
 #include "framework/core/camera/FirstPersonCamera.h"
 #include "framework/core/sound/AudioUtils.h"
+#include "framework/equipment/arms/EquipmentPhysicsHandler.h"
 #include "framework/equipment/arms/FirstPersonArms.h"
 #include "framework/equipment/control/EquipmentManager.h"
 #include "framework/equipment/item/EquipmentAnimation.h"
@@ -97,6 +98,7 @@ void EquipmentHandler::OnCreate() {
 
     if (!m_BaseSettings.LeftArm || !m_BaseSettings.RightArm)
         Log::Warning("{} is missing the arm model references, assign them in the inspector", Object().Name());
+    m_ItemPhysicsHandler = Object().Get<EquipmentPhysicsHandler>();
 
     GetPlayer()->GetInventory()->ContainerChanged.AddListener({this, &EquipmentHandler::OnInventoryChanged});
     if (const Ref<LightEffect> light = m_EquipmentSettings.LightEffect)

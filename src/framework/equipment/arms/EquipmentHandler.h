@@ -9,6 +9,7 @@ namespace hg {
 
 class Camera;
 class EquipmentManager;
+class EquipmentPhysicsHandler;
 class LightEffect;
 class SkinnedMeshRenderer;
 
@@ -42,11 +43,17 @@ public:
     static void Describe(Type<EquipmentHandler>& type);
 
     Ref<EquipmentManager> GetEquipmentManager() const { return m_EquipmentManager; }
+
+    /// The held-item motion beside this handler, if there is one.
+    Ref<EquipmentPhysicsHandler> PhysicsHandler() const { return m_ItemPhysicsHandler; }
     Ref<Animator> GetAnimator() const { return m_BaseSettings.AnimController; }
     const EquipmentSettings& EquipSettings() const { return m_EquipmentSettings; }
 
     /// Null with bare hands.
     const std::shared_ptr<SaveableItem>& CurrentlyAttachedItem() const { return m_CurrentlyAttachedItem; }
+
+    /// The copy of the held item's template; empty before the first item is wielded.
+    Ref<SceneObject> CurrentItemObject() const { return m_CurrentItemObject; }
 
     /// Empty only when the item's template has no `EquipmentItem`.
     Ref<EquipmentItem> CurrentItem() const { return m_CurrentItem; }
@@ -122,6 +129,7 @@ private:
     std::vector<QueuedSound> m_QueuedSounds;
     std::vector<QueuedCameraForce> m_QueuedCamForces;
     Ref<EquipmentManager> m_EquipmentManager;
+    Ref<EquipmentPhysicsHandler> m_ItemPhysicsHandler;
 };
 
 }  // namespace hg
