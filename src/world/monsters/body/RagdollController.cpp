@@ -5,7 +5,17 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/SceneObject.h"
 
+#include <string_view>
+
 namespace hg {
+namespace {
+
+// A living body is moved by its animation with nothing to stop it, so its limbs must meet nothing but the gun's rays:
+// pressed between a foot and the ground, a loose board would go through the ground. Only the corpse lies on things.
+constexpr std::string_view LivingLayer = "HitZone";
+constexpr std::string_view CorpseLayer = "Corpse";
+
+}  // namespace
 
 bool RagdollController::RagdollChunk::Active() const {
     return !target->IsKinematic();
@@ -13,6 +23,7 @@ bool RagdollController::RagdollChunk::Active() const {
 
 void RagdollController::RagdollChunk::SetActive(bool active) const {
     target->SetKinematic(!active);
+    target->Object().SetLayer(Layers::Named(active ? CorpseLayer : LivingLayer));
 }
 
 void RagdollController::Describe(Type<RagdollController>& type) {
