@@ -2,6 +2,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/data/Type.h"
 #include "engine/model/Material.h"
+#include "engine/navigation/NavigationAgent.h"
 #include "engine/render/Renderers.h"
 #include "engine/storage/SaveStore.h"
 #include "framework/items/ItemDatabase.h"
@@ -91,7 +92,7 @@ TEST_F(HollowgrinTest, OrdinaryHitsOnlyFillTheMeterUntilItOverflowsAndKnocksItDo
     EXPECT_EQ(Monster().CurrentDamageToStun(), 0.0f);
     EXPECT_EQ(Health().Health, 300.0f);
     EXPECT_TRUE(Monster().WasAttacked());
-    RunSeconds(1.0f);
+    RunSeconds(2.0f);
     EXPECT_EQ(At<Animator>("Hollowgrin").StateName(), "StunLie");
 }
 
@@ -128,7 +129,7 @@ TEST_F(HollowgrinTest, CriesOutAtAHitOnlyAfterAPauseAndLyingOnlyWhileItBurns) {
         bool IsLying;
         std::string_view Weapon;
         std::string_view Cry;
-    } cases[] = {{false, "Pistol", "gaunt_hit"}, {true, "Pistol", ""}, {true, "Flamethrower", "gaunt_death"}};
+    } cases[] = {{false, "Pistol", "near_growl"}, {true, "Pistol", ""}, {true, "Flamethrower", "fallen_hit"}};
     for (const auto& each : cases) {
         LoadLair();
         AudioSource& voice = At<AudioSource>("Hollowgrin/Voice");
@@ -155,6 +156,10 @@ TEST_F(HollowgrinTest, RisesAfterItsStunTimeUnhurtAndImmuneAgain) {
     RunSeconds(10.15f);
     EXPECT_TRUE(Monster().Stunned());
     EXPECT_EQ(At<Animator>("Hollowgrin").StateName(), "StunRise");
+    // The template holds it still for most of its stand-up, 1.9 s of the 2 s.
+    RunSeconds(1.6f);
+    EXPECT_TRUE(Monster().Stunned());
+    EXPECT_TRUE(At<NavigationAgent>("Hollowgrin").IsStopped());
     RunSeconds(0.3f);
     EXPECT_FALSE(Monster().Stunned());
     EXPECT_EQ(Health().Health, 300.0f);
@@ -210,7 +215,7 @@ TEST_F(HollowgrinTest, AContinuedGameFindsItWhereItStoodAndLyingAsLongAgain) {
     EXPECT_EQ(Health().Health, 180.0f);
     RunSeconds(9.5f);
     EXPECT_TRUE(Monster().Stunned());
-    RunSeconds(1.0f);
+    RunSeconds(2.5f);  // the rest of its time, and getting up
     EXPECT_FALSE(Monster().Stunned());
 }
 
