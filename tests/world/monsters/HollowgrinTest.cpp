@@ -172,6 +172,31 @@ TEST_F(HollowgrinTest, RisesAfterItsStunTimeUnhurtAndImmuneAgain) {
     EXPECT_EQ(Monster().CurrentDamageToStun(), 50.0f);
 }
 
+TEST_F(HollowgrinTest, ItsFootHoldsTheGroundWhileItRunsAtThePlayer) {
+    LoadLair();
+    At("Hollowgrin").GetTransform().SetPositionAndRotation({0.0f, 0.0f, 20.0f}, FromEuler(0.0f, 180.0f, 0.0f));
+    RunSeconds(1.0f);
+    ASSERT_GT(Length(At<NavigationAgent>("Hollowgrin").Velocity()), 5.0f);
+
+    // Over a stride each foot comes down once and stays where it came down until it lifts again.
+    const Transform& toes = At("Hollowgrin/Hollowgrin/Hips/ThighLeft/ShinLeft/FootLeft/ToesLeft").GetTransform();
+    int plantedFrames = 0;
+    float slide = 0.0f;
+    Vector3 before = toes.Position();
+    for (int frame = 0; frame < 60; ++frame) {
+        RunFrames();
+        const Vector3 now = toes.Position();
+        if (now.y < 0.08f && before.y < 0.08f) {
+            ++plantedFrames;
+            slide = std::max(slide, Length(Vector3(now.x - before.x, 0.0f, now.z - before.z)));
+        }
+        EXPECT_GT(now.y, 0.0f);
+        before = now;
+    }
+    EXPECT_GT(plantedFrames, 5);
+    EXPECT_LT(slide, 0.02f);  // metres in a frame
+}
+
 TEST_F(HollowgrinTest, StrikesEvenOnGhostAndBreaksThePropsAroundItHitOrMiss) {
     const std::pair<ComplicationType, std::string> cases[] = {{ComplicationType::Ghost, "hit"},
                                                               {ComplicationType::Normal, "missed"}};
