@@ -2,6 +2,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/data/Type.h"
 #include "engine/model/Material.h"
+#include "engine/navigation/NavigationAgent.h"
 #include "engine/render/Renderers.h"
 #include "engine/storage/SaveStore.h"
 #include "framework/items/ItemDatabase.h"
@@ -91,7 +92,7 @@ TEST_F(HollowgrinTest, OrdinaryHitsOnlyFillTheMeterUntilItOverflowsAndKnocksItDo
     EXPECT_EQ(Monster().CurrentDamageToStun(), 0.0f);
     EXPECT_EQ(Health().Health, 300.0f);
     EXPECT_TRUE(Monster().WasAttacked());
-    RunSeconds(1.0f);
+    RunSeconds(2.0f);
     EXPECT_EQ(At<Animator>("Hollowgrin").StateName(), "StunLie");
 }
 
@@ -128,7 +129,7 @@ TEST_F(HollowgrinTest, CriesOutAtAHitOnlyAfterAPauseAndLyingOnlyWhileItBurns) {
         bool IsLying;
         std::string_view Weapon;
         std::string_view Cry;
-    } cases[] = {{false, "Pistol", "gaunt_hit"}, {true, "Pistol", ""}, {true, "Flamethrower", "gaunt_death"}};
+    } cases[] = {{false, "Pistol", "near_growl"}, {true, "Pistol", ""}, {true, "Flamethrower", "fallen_hit"}};
     for (const auto& each : cases) {
         LoadLair();
         AudioSource& voice = At<AudioSource>("Hollowgrin/Voice");
@@ -155,6 +156,10 @@ TEST_F(HollowgrinTest, RisesAfterItsStunTimeUnhurtAndImmuneAgain) {
     RunSeconds(10.15f);
     EXPECT_TRUE(Monster().Stunned());
     EXPECT_EQ(At<Animator>("Hollowgrin").StateName(), "StunRise");
+    // The template holds it still for most of its stand-up, 1.9 s of the 2 s.
+    RunSeconds(1.6f);
+    EXPECT_TRUE(Monster().Stunned());
+    EXPECT_TRUE(At<NavigationAgent>("Hollowgrin").IsStopped());
     RunSeconds(0.3f);
     EXPECT_FALSE(Monster().Stunned());
     EXPECT_EQ(Health().Health, 300.0f);
@@ -165,6 +170,31 @@ TEST_F(HollowgrinTest, RisesAfterItsStunTimeUnhurtAndImmuneAgain) {
     Shoot(50.0f);
     EXPECT_EQ(Health().Health, 300.0f);
     EXPECT_EQ(Monster().CurrentDamageToStun(), 50.0f);
+}
+
+TEST_F(HollowgrinTest, ItsFootHoldsTheGroundWhileItRunsAtThePlayer) {
+    LoadLair();
+    At("Hollowgrin").GetTransform().SetPositionAndRotation({0.0f, 0.0f, 20.0f}, FromEuler(0.0f, 180.0f, 0.0f));
+    RunSeconds(1.0f);
+    ASSERT_GT(Length(At<NavigationAgent>("Hollowgrin").Velocity()), 5.0f);
+
+    // Over a stride each foot comes down once and stays where it came down until it lifts again.
+    const Transform& toes = At("Hollowgrin/Hollowgrin/Hips/ThighLeft/ShinLeft/FootLeft/ToesLeft").GetTransform();
+    int plantedFrames = 0;
+    float slide = 0.0f;
+    Vector3 before = toes.Position();
+    for (int frame = 0; frame < 60; ++frame) {
+        RunFrames();
+        const Vector3 now = toes.Position();
+        if (now.y < 0.08f && before.y < 0.08f) {
+            ++plantedFrames;
+            slide = std::max(slide, Length(Vector3(now.x - before.x, 0.0f, now.z - before.z)));
+        }
+        EXPECT_GT(now.y, 0.0f);
+        before = now;
+    }
+    EXPECT_GT(plantedFrames, 5);
+    EXPECT_LT(slide, 0.02f);  // metres in a frame
 }
 
 TEST_F(HollowgrinTest, StrikesEvenOnGhostAndBreaksThePropsAroundItHitOrMiss) {
@@ -210,7 +240,7 @@ TEST_F(HollowgrinTest, AContinuedGameFindsItWhereItStoodAndLyingAsLongAgain) {
     EXPECT_EQ(Health().Health, 180.0f);
     RunSeconds(9.5f);
     EXPECT_TRUE(Monster().Stunned());
-    RunSeconds(1.0f);
+    RunSeconds(2.5f);  // the rest of its time, and getting up
     EXPECT_FALSE(Monster().Stunned());
 }
 

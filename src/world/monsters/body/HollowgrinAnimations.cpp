@@ -3,9 +3,11 @@
 #include "engine/animation/Animator.h"
 #include "engine/data/Type.h"
 #include "engine/model/Material.h"
+#include "engine/navigation/NavigationAgent.h"
 #include "engine/scene/SceneObject.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace hg {
 namespace {
@@ -22,6 +24,8 @@ void HollowgrinAnimations::Describe(Type<HollowgrinAnimations>& type) {
     type.Field("meshMaterial", &HollowgrinAnimations::meshMaterial);
     type.Field("BurningOutSpeed", &HollowgrinAnimations::BurningOutSpeed);
     type.Field("fireParticles", &HollowgrinAnimations::fireParticles);
+    type.Field("agent", &HollowgrinAnimations::agent);
+    type.Field("paceParameter", &HollowgrinAnimations::paceParameter);
     type.State("TargetBurning", &HollowgrinAnimations::TargetBurning);
 }
 
@@ -41,6 +45,10 @@ void HollowgrinAnimations::SetupBurn(float value, bool autoSet) {
 
 void HollowgrinAnimations::OnFrame() {
     AIAnimations::OnFrame();
+    if (agent && !paceParameter.empty()) {
+        const Vector3 velocity = agent->Velocity();
+        animator->SetFloat(paceParameter, std::hypot(velocity.x, velocity.z));
+    }
     ShowBurn(MoveTowards(TargetBurning, 0.0f, BurningOutSpeed));
     TargetBurning = std::max(TargetBurning - BurningOutSpeed, 0.0f);
     if (fireParticles)

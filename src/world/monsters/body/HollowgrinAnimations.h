@@ -5,6 +5,7 @@
 namespace hg {
 
 class Material;
+class NavigationAgent;
 
 /// Starts the main monster's strikes and its fall, and lets its body smoulder after a burn.
 class HollowgrinAnimations final : public AIAnimations {
@@ -36,6 +37,9 @@ private:
     Ref<Material> meshMaterial;
     float BurningOutSpeed = 0.01f;  ///< Burn lost in a frame.
     Ref<SceneObject> fireParticles;
+    /// When both are set, the animator learns how fast the agent really goes, so that the gait can match the ground.
+    Ref<NavigationAgent> agent;
+    std::string paceParameter;
     AttackClip m_currentAttackClip;
 };
 
