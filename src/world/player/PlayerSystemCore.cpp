@@ -6,6 +6,7 @@
 #include "engine/ui/ElementGroup.h"
 #include "engine/ui/Image.h"
 #include "framework/core/input/PlayerInput_Mobile.h"
+#include "framework/core/interaction/InteractiveObject.h"
 #include "framework/equipment/arms/EquipmentHandler.h"
 #include "framework/equipment/control/EquipmentSelection.h"
 #include "framework/items/Inventory.h"
@@ -145,14 +146,37 @@ void PlayerSystemCore::Interact() {
 
 void PlayerSystemCore::InteractWith(AdvancedInteractable& interactable, bool isPressed) {
     if (isPressed) {
-        // Asked first: the press that opens the lock uses up the last key before it returns.
-        const bool lacksItem = !interactable.NeedItem.empty() && !InventoryView().HaveItem(interactable.NeedItem);
-        interactable.Interactive();
-        if (lacksItem)
-            HighlightInteractButton(RefusalFlash);
+        if (IsTakingWhatHolds(interactable))
+            PressOnceTaken(interactable);
+        else
+            Press(interactable);
     }
     const bool showsItem = interactable.ShowItemIcon && interactable.IsLocked();
     ShowInteractButton(interactable.CanUse(), showsItem ? ItemIcon(interactable.NeedItem) : _handIcon);
+}
+
+void PlayerSystemCore::Press(AdvancedInteractable& interactable) {
+    // Asked first: the press that opens the lock uses up the last key before it returns.
+    const bool lacksItem = !interactable.NeedItem.empty() && !InventoryView().HaveItem(interactable.NeedItem);
+    interactable.Interactive();
+    if (lacksItem)
+        HighlightInteractButton(RefusalFlash);
+}
+
+bool PlayerSystemCore::IsTakingWhatHolds(const AdvancedInteractable& interactable) const {
+    const Ref<SceneObject>& holder = interactable.NeedHide;
+    if (!holder || !holder->IsActive())
+        return false;
+    const std::shared_ptr<RaycastData> inView = GetPlayer()->RaycastData.Get();
+    const Ref<InteractiveObject> taken = inView && inView->IsInteractive() ? inView->GetInteractiveObject() : nullptr;
+    return taken.As<ItemPickup>() && &taken->Object() == holder.Get();
+}
+
+Task<> PlayerSystemCore::PressOnceTaken(Ref<AdvancedInteractable> interactable) {
+    // The press that reaches for the handle picks up what hangs on it, which leaves the scene at the end of the frame.
+    co_await Wait::NextFrame();
+    if (interactable)
+        Press(*interactable);
 }
 
 void PlayerSystemCore::InteractWith(SlotMachine& machine, bool isPressed) {

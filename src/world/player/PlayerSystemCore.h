@@ -47,6 +47,11 @@ private:
 
     void Interact();
     void InteractWith(AdvancedInteractable& interactable, bool isPressed);
+    void Press(AdvancedInteractable& interactable);
+
+    /// Whether the framework takes, with this same press, the pickup that holds the lock.
+    bool IsTakingWhatHolds(const AdvancedInteractable& interactable) const;
+    Task<> PressOnceTaken(Ref<AdvancedInteractable> interactable);
     void InteractWith(SlotMachine& machine, bool isPressed);
     void ShowInteractButton(bool isShown, const Ref<Sprite>& icon) const;
     Ref<Sprite> ItemIcon(std::string_view itemName) const;
