@@ -9,6 +9,7 @@
 #include "framework/core/interaction/InteractiveObject.h"
 #include "framework/equipment/arms/EquipmentHandler.h"
 #include "framework/equipment/control/EquipmentSelection.h"
+#include "framework/hud/displays/InteractionInterface.h"
 #include "framework/items/Inventory.h"
 #include "framework/items/ItemDatabase.h"
 #include "framework/items/ItemPickup.h"
@@ -30,6 +31,12 @@ constexpr int AimButtonDelayMilliseconds = 1000;
 /// Seconds for which the interact button turns red when the player lacks what it takes.
 constexpr float RefusalFlash = 0.15f;
 constexpr Color RefusalColor{1.0f, 0.0f, 0.0f};
+
+// What the prompt under the crosshair says with keys and mouse, which have no interact button to show.
+constexpr std::string_view UsePrompt = "prompt_use";
+constexpr std::string_view ReadPrompt = "prompt_read";
+constexpr std::string_view PassPrompt = "prompt_go";
+constexpr std::string_view PlayPrompt = "prompt_play";
 
 void ShowAimButton(bool isShown) {
     if (const Ref<PlayerInput_Mobile> touch = Find::First<PlayerInput_Mobile>())
@@ -105,6 +112,7 @@ void PlayerSystemCore::OnCreate() {
     player.GetInventory()->PickedUp.AddListener({this, &PlayerSystemCore::OnPickedUp});
     if (const Ref<UIMobileControlls> controls = Find::First<UIMobileControlls>())
         controls->SetVisible(player.MobileController);
+    m_prompt = Find::First<InteractionInterface>(Inactive::Include);
 }
 
 void PlayerSystemCore::OnFrame() {
@@ -120,6 +128,7 @@ void PlayerSystemCore::Interact() {
     const Ref<SceneObject> target = _interactionView->CheckByRay(false);
     if (!target) {
         ShowInteractButton(false, _handIcon);
+        ShowPrompt({});
         return;
     }
 
@@ -130,17 +139,21 @@ void PlayerSystemCore::Interact() {
         if (isPressed)
             note->SetVisible(true);
         ShowInteractButton(true, _handIcon);
+        ShowPrompt(ReadPrompt);
     } else if (const Ref<LevelChanger> door = target->Get<LevelChanger>()) {
         if (isPressed)
             door->GoTo();
         ShowInteractButton(true, _handIcon);
+        ShowPrompt(PassPrompt);
     } else if (target->Get<ItemPickup>()) {
-        // The framework's own interaction takes the item, and its arrival is heard in `OnPickedUp`.
+        // The framework's own interaction takes the item and names it, and its arrival is heard in `OnPickedUp`.
         ShowInteractButton(true, _handIcon);
+        ShowPrompt({});
     } else if (const Ref<SlotMachine> machine = target->Get<SlotMachine>()) {
         InteractWith(*machine, isPressed);
     } else {
         ShowInteractButton(false, _handIcon);
+        ShowPrompt({});
     }
 }
 
@@ -153,6 +166,7 @@ void PlayerSystemCore::InteractWith(AdvancedInteractable& interactable, bool isP
     }
     const bool showsItem = interactable.ShowItemIcon && interactable.IsLocked();
     ShowInteractButton(interactable.CanUse(), showsItem ? ItemIcon(interactable.NeedItem) : _handIcon);
+    ShowPrompt(interactable.CanUse() ? UsePrompt : std::string_view());
 }
 
 void PlayerSystemCore::Press(AdvancedInteractable& interactable) {
@@ -187,6 +201,7 @@ void PlayerSystemCore::InteractWith(SlotMachine& machine, bool isPressed) {
             HighlightInteractButton(RefusalFlash);
     }
     ShowInteractButton(!machine.IsPlaying(), ItemIcon(machine.coinItemName));
+    ShowPrompt(machine.IsPlaying() ? std::string_view() : PlayPrompt);
 }
 
 Ref<Sprite> PlayerSystemCore::ItemIcon(std::string_view itemName) const {
@@ -205,6 +220,11 @@ void PlayerSystemCore::ShowInteractButton(bool isShown, const Ref<Sprite>& icon)
             background->SetEnabled(isShown);
     }
     _interactIcon->SetEnabled(isShown);
+}
+
+void PlayerSystemCore::ShowPrompt(std::string_view phrase) const {
+    if (m_prompt && !GetPlayer()->MobileController)
+        m_prompt->ShowGamePrompt(phrase);
 }
 
 Task<> PlayerSystemCore::HighlightInteractButton(float duration) const {
