@@ -13,6 +13,7 @@
 #include "framework/items/Inventory.h"
 #include "framework/items/ItemDatabase.h"
 #include "framework/items/ItemPickup.h"
+#include "shell/game/GameConroller.h"
 #include "shell/game/GameCoreController.h"
 #include "shell/saves/DataHandler.h"
 #include "world/interaction/AdvancedInteractable.h"
@@ -74,6 +75,9 @@ void PlayerSystemCore::SetLockedByGame(bool v) const {
 }
 
 void PlayerSystemCore::SetVisibleInventory(bool v) {
+    // Over a screen that has paused the game already, closing the bags would set the game running beneath it.
+    if (v && !IsInventoryOpened() && GameConroller::IsPaused())
+        return;
     GameCoreController::SetPause(v);
     InventoryView().SetVisible(v);
     if (v)

@@ -35,7 +35,7 @@ public:
     /// Holds the player still for a scripted moment.
     void SetLockedByGame(bool v) const;
 
-    /// The game is paused while the screen is up.
+    /// The game is paused while the screen is up. It does not open over another screen that has paused the game.
     void SetVisibleInventory(bool v);
     Task<> NextWeapon();
 
