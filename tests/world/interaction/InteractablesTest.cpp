@@ -19,7 +19,8 @@
 namespace hg {
 namespace {
 
-/// A player with a backpack, the doors of the level, the two lock screens and a note, all in one scene.
+/// A player with a backpack and his inventory screen, the doors of the level, the two lock screens and a note, all in
+/// one scene.
 class InteractablesTest : public GameTest {
 protected:
     /// `doors` are more objects; each may use the screens "Picking" and "Dialling".
@@ -29,9 +30,14 @@ protected:
                                                  "PlayerActionSystem": {{}}}}}},
             {{"name": "Player", "components": {{
                 "Player": {{"m_Inventory": "."}}, "PlayerInput_PC": {{}},
+                "PlayerSystemCore": {{"InventoryItemsParent": "/Bags/Inventory/Panel/Rows",
+                                      "InventoryItemTemplate": "/Bags/Inventory/Panel/Rows/Row",
+                                      "InventoryViewGroup": "/Bags/Inventory"}},
                 "Inventory": {{"m_DropItemsOnDeath": false, "m_InitialContainers": [
                     {{"m_Name": "Backpack", "m_Flag": ["Storage"], "m_Size": 6}}]}}}},
              "children": [{{"name": "ArmsView", "components": {{"Camera": {{"IsOverlay": true}}}}}}]}},
+            {{"name": "Bags", "components": {{"Canvas": {{}}}}, "children": [
+                {{"name": "Inventory", "template": "templates/screens/inventory.json"}}]}},
             {{"name": "Screens", "children": [
                 {{"name": "Picking", "template": "templates/screens/lock_pick.json"}},
                 {{"name": "Dialling", "template": "templates/screens/combination_lock.json"}}]}},
