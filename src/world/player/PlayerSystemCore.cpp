@@ -136,7 +136,9 @@ void PlayerSystemCore::Interact() {
         return;
     }
 
-    const bool isPressed = GetPlayer()->CurrentInput && GetPlayer()->CurrentInput->GetInteract();
+    // The button keeps up with the view in a pause, but a press there would reach behind the screen that is up.
+    const bool isPressed =
+        !GameConroller::IsPaused() && GetPlayer()->CurrentInput && GetPlayer()->CurrentInput->GetInteract();
     if (const Ref<AdvancedInteractable> interactable = target->Get<AdvancedInteractable>()) {
         InteractWith(*interactable, isPressed);
     } else if (const Ref<Note> note = target->Get<Note>()) {
