@@ -28,6 +28,7 @@ void UnlockingBase::Setup(int /*id*/, Callback<void()> onUnlocked) {
         unlockedCallback.AddListener(std::move(onUnlocked));
     GameCoreController::SetPause(true);
     m_controls.Take(Player);
+    m_view.Take(Player);
 }
 
 void UnlockingBase::PlaySound(const Ref<AudioClip>& clip) {
@@ -41,6 +42,7 @@ void UnlockingBase::ResetAll() {
     unlockedCallback.RemoveAllListeners();
     GameCoreController::SetPause(false);
     m_controls.Release();
+    m_view.Release();
 }
 
 void UnlockingBase::RemoveInventoryItems(std::string_view itemName, int count, ItemContainerFlags /*flags*/) {

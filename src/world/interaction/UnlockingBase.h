@@ -5,6 +5,7 @@
 #include "framework/items/ItemContainer.h"
 #include "shell/screens/StoreGroup.h"
 #include "world/interaction/ControlsHold.h"
+#include "world/interaction/ViewTakeover.h"
 
 namespace hg {
 
@@ -25,7 +26,7 @@ public:
     virtual void Setup(int id, Callback<void()> onUnlocked = {});
     virtual void PlaySound(const Ref<AudioClip>& clip);
 
-    /// Drops the listeners, and gives the player the game back.
+    /// Drops the listeners, and gives the player the game and its display back.
     virtual void ResetAll();
 
     // These two throw without an inventory. They use the storage, whatever the flags say.
@@ -58,6 +59,7 @@ private:
 
     Ref<hg::Inventory> Inventory;
     ControlsHold m_controls;
+    ViewTakeover m_view;
 };
 
 }  // namespace hg

@@ -6,11 +6,13 @@
 #include "engine/data/Type.h"
 #include "engine/input/Input.h"
 #include "engine/render/Renderers.h"
+#include "engine/scene/Find.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "framework/core/input/PlayerInput.h"
 #include "framework/core/touch/Touchpad.h"
 #include "shell/localization/Localization.h"
+#include "world/player/PlayerSystemCore.h"
 
 #include <fmt/format.h>
 
@@ -66,6 +68,7 @@ void UnlockingScreen::Describe(Type<UnlockingScreen>& type) {
     type.Field("_lockpickCounter", &UnlockingScreen::_lockpickCounter);
     type.Field("_progressPercent", &UnlockingScreen::_progressPercent);
     type.Field("_progressLine", &UnlockingScreen::_progressLine);
+    type.Field("_playerCore", &UnlockingScreen::_playerCore);
     type.Field("lockpicksItemName", &UnlockingScreen::lockpicksItemName);
     type.Field("onDontHaveItems", &UnlockingScreen::onDontHaveItems);
     type.Field("currentDepth", &UnlockingScreen::currentDepth);
@@ -111,8 +114,14 @@ void UnlockingScreen::OnStart() {
     rotateButton->onClick.AddListener({this, &UnlockingScreen::OnTurnPressed});
 }
 
+void UnlockingScreen::OnValidate() {
+    UnlockingBase::OnValidate();
+    if (!_playerCore)
+        _playerCore = Find::First<PlayerSystemCore>(Inactive::Include);
+}
+
 void UnlockingScreen::OnFrame() {
-    if (!Player || LockpickCount() == 0) {
+    if (!_playerCore || !Player || LockpickCount() == 0) {
         ShowNoPicks();
         return;
     }

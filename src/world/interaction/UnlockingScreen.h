@@ -11,6 +11,7 @@ class Animator;
 class Image;
 class Label;
 class Lookpad;
+class PlayerSystemCore;
 
 /// The lock-pick game: push the pick to a hidden depth, and turn. The nearer it is, the further the lock gives.
 /// Every fifth turn that jams breaks a pick.
@@ -42,6 +43,7 @@ public:
 
 private:
     void OnStart() override;
+    void OnValidate() override;
     void OnFrame() override;
 
     void ShowNoPicks();
@@ -84,6 +86,7 @@ private:
     Ref<Label> _lockpickCounter;
     Ref<Label> _progressPercent;
     Ref<Image> _progressLine;
+    Ref<PlayerSystemCore> _playerCore;  ///< Without the game's side of the player there is no game.
     std::string lockpicksItemName = "Lock Pick";
 
     bool _release = false;  ///< A failed turn is going back.

@@ -6,11 +6,14 @@
 #include "engine/ui/ElementGroup.h"
 #include "engine/ui/Image.h"
 #include "framework/core/input/PlayerInput_Mobile.h"
+#include "framework/core/interaction/InteractiveObject.h"
 #include "framework/equipment/arms/EquipmentHandler.h"
 #include "framework/equipment/control/EquipmentSelection.h"
+#include "framework/hud/displays/InteractionInterface.h"
 #include "framework/items/Inventory.h"
 #include "framework/items/ItemDatabase.h"
 #include "framework/items/ItemPickup.h"
+#include "shell/game/GameConroller.h"
 #include "shell/game/GameCoreController.h"
 #include "shell/saves/DataHandler.h"
 #include "world/interaction/AdvancedInteractable.h"
@@ -29,6 +32,12 @@ constexpr int AimButtonDelayMilliseconds = 1000;
 /// Seconds for which the interact button turns red when the player lacks what it takes.
 constexpr float RefusalFlash = 0.15f;
 constexpr Color RefusalColor{1.0f, 0.0f, 0.0f};
+
+// What the prompt under the crosshair says with keys and mouse, which have no interact button to show.
+constexpr std::string_view UsePrompt = "prompt_use";
+constexpr std::string_view ReadPrompt = "prompt_read";
+constexpr std::string_view PassPrompt = "prompt_go";
+constexpr std::string_view PlayPrompt = "prompt_play";
 
 void ShowAimButton(bool isShown) {
     if (const Ref<PlayerInput_Mobile> touch = Find::First<PlayerInput_Mobile>())
@@ -66,6 +75,9 @@ void PlayerSystemCore::SetLockedByGame(bool v) const {
 }
 
 void PlayerSystemCore::SetVisibleInventory(bool v) {
+    // Over a screen that has paused the game already, closing the bags would set the game running beneath it.
+    if (v && !IsInventoryOpened() && GameConroller::IsPaused())
+        return;
     GameCoreController::SetPause(v);
     InventoryView().SetVisible(v);
     if (v)
@@ -104,6 +116,7 @@ void PlayerSystemCore::OnCreate() {
     player.GetInventory()->PickedUp.AddListener({this, &PlayerSystemCore::OnPickedUp});
     if (const Ref<UIMobileControlls> controls = Find::First<UIMobileControlls>())
         controls->SetVisible(player.MobileController);
+    m_prompt = Find::First<InteractionInterface>(Inactive::Include);
 }
 
 void PlayerSystemCore::OnFrame() {
@@ -119,40 +132,71 @@ void PlayerSystemCore::Interact() {
     const Ref<SceneObject> target = _interactionView->CheckByRay(false);
     if (!target) {
         ShowInteractButton(false, _handIcon);
+        ShowPrompt({});
         return;
     }
 
-    const bool isPressed = GetPlayer()->CurrentInput && GetPlayer()->CurrentInput->GetInteract();
+    // The button keeps up with the view in a pause, but a press there would reach behind the screen that is up.
+    const bool isPressed =
+        !GameConroller::IsPaused() && GetPlayer()->CurrentInput && GetPlayer()->CurrentInput->GetInteract();
     if (const Ref<AdvancedInteractable> interactable = target->Get<AdvancedInteractable>()) {
         InteractWith(*interactable, isPressed);
     } else if (const Ref<Note> note = target->Get<Note>()) {
         if (isPressed)
             note->SetVisible(true);
         ShowInteractButton(true, _handIcon);
+        ShowPrompt(ReadPrompt);
     } else if (const Ref<LevelChanger> door = target->Get<LevelChanger>()) {
         if (isPressed)
             door->GoTo();
         ShowInteractButton(true, _handIcon);
+        ShowPrompt(PassPrompt);
     } else if (target->Get<ItemPickup>()) {
-        // The framework's own interaction takes the item, and its arrival is heard in `OnPickedUp`.
+        // The framework's own interaction takes the item and names it, and its arrival is heard in `OnPickedUp`.
         ShowInteractButton(true, _handIcon);
+        ShowPrompt({});
     } else if (const Ref<SlotMachine> machine = target->Get<SlotMachine>()) {
         InteractWith(*machine, isPressed);
     } else {
         ShowInteractButton(false, _handIcon);
+        ShowPrompt({});
     }
 }
 
 void PlayerSystemCore::InteractWith(AdvancedInteractable& interactable, bool isPressed) {
     if (isPressed) {
-        // Asked first: the press that opens the lock uses up the last key before it returns.
-        const bool lacksItem = !interactable.NeedItem.empty() && !InventoryView().HaveItem(interactable.NeedItem);
-        interactable.Interactive();
-        if (lacksItem)
-            HighlightInteractButton(RefusalFlash);
+        if (IsTakingWhatHolds(interactable))
+            PressOnceTaken(interactable);
+        else
+            Press(interactable);
     }
     const bool showsItem = interactable.ShowItemIcon && interactable.IsLocked();
     ShowInteractButton(interactable.CanUse(), showsItem ? ItemIcon(interactable.NeedItem) : _handIcon);
+    ShowPrompt(interactable.CanUse() ? UsePrompt : std::string_view());
+}
+
+void PlayerSystemCore::Press(AdvancedInteractable& interactable) {
+    // Asked first: the press that opens the lock uses up the last key before it returns.
+    const bool lacksItem = !interactable.NeedItem.empty() && !InventoryView().HaveItem(interactable.NeedItem);
+    interactable.Interactive();
+    if (lacksItem)
+        HighlightInteractButton(RefusalFlash);
+}
+
+bool PlayerSystemCore::IsTakingWhatHolds(const AdvancedInteractable& interactable) const {
+    const Ref<SceneObject>& holder = interactable.NeedHide;
+    if (!holder || !holder->IsActive())
+        return false;
+    const std::shared_ptr<RaycastData> inView = GetPlayer()->RaycastData.Get();
+    const Ref<InteractiveObject> taken = inView && inView->IsInteractive() ? inView->GetInteractiveObject() : nullptr;
+    return taken.As<ItemPickup>() && &taken->Object() == holder.Get();
+}
+
+Task<> PlayerSystemCore::PressOnceTaken(Ref<AdvancedInteractable> interactable) {
+    // The press that reaches for the handle picks up what hangs on it, which leaves the scene at the end of the frame.
+    co_await Wait::NextFrame();
+    if (interactable)
+        Press(*interactable);
 }
 
 void PlayerSystemCore::InteractWith(SlotMachine& machine, bool isPressed) {
@@ -163,6 +207,7 @@ void PlayerSystemCore::InteractWith(SlotMachine& machine, bool isPressed) {
             HighlightInteractButton(RefusalFlash);
     }
     ShowInteractButton(!machine.IsPlaying(), ItemIcon(machine.coinItemName));
+    ShowPrompt(machine.IsPlaying() ? std::string_view() : PlayPrompt);
 }
 
 Ref<Sprite> PlayerSystemCore::ItemIcon(std::string_view itemName) const {
@@ -181,6 +226,11 @@ void PlayerSystemCore::ShowInteractButton(bool isShown, const Ref<Sprite>& icon)
             background->SetEnabled(isShown);
     }
     _interactIcon->SetEnabled(isShown);
+}
+
+void PlayerSystemCore::ShowPrompt(std::string_view phrase) const {
+    if (m_prompt && !GetPlayer()->MobileController)
+        m_prompt->ShowGamePrompt(phrase);
 }
 
 Task<> PlayerSystemCore::HighlightInteractButton(float duration) const {

@@ -14,6 +14,7 @@ namespace hg {
 
 class AdvancedInteractable;
 class Image;
+class InteractionInterface;
 class SlotMachine;
 
 /// The game's own side of the player, beside the framework's `Player`: the use of doors and the like, the inventory
@@ -34,7 +35,7 @@ public:
     /// Holds the player still for a scripted moment.
     void SetLockedByGame(bool v) const;
 
-    /// The game is paused while the screen is up.
+    /// The game is paused while the screen is up. It does not open over another screen that has paused the game.
     void SetVisibleInventory(bool v);
     Task<> NextWeapon();
 
@@ -47,8 +48,16 @@ private:
 
     void Interact();
     void InteractWith(AdvancedInteractable& interactable, bool isPressed);
+    void Press(AdvancedInteractable& interactable);
+
+    /// Whether the framework takes, with this same press, the pickup that holds the lock.
+    bool IsTakingWhatHolds(const AdvancedInteractable& interactable) const;
+    Task<> PressOnceTaken(Ref<AdvancedInteractable> interactable);
     void InteractWith(SlotMachine& machine, bool isPressed);
     void ShowInteractButton(bool isShown, const Ref<Sprite>& icon) const;
+
+    /// With keys and mouse, says under the crosshair what a press would do; an empty phrase takes it away.
+    void ShowPrompt(std::string_view phrase) const;
     Ref<Sprite> ItemIcon(std::string_view itemName) const;
 
     /// Tints the button red for a moment. Flashes are not cut short and may overlap; a pause holds one.
@@ -77,6 +86,7 @@ private:
     int _protecteSuitSkinID = 1;
     int _defaultSkinID = 0;
     CursorHold m_cursor;
+    Ref<InteractionInterface> m_prompt;
 };
 
 }  // namespace hg

@@ -1,6 +1,8 @@
 #include "engine/animation/ClipPlayer.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/ElementGroup.h"
 #include "framework/core/entity/Player.h"
 #include "framework/core/touch/UIMobileControlls.h"
@@ -17,7 +19,8 @@
 namespace hg {
 namespace {
 
-/// A player with a backpack, the doors of the level, the two lock screens and a note, all in one scene.
+/// A player with a backpack and his inventory screen, the doors of the level, the two lock screens and a note, all in
+/// one scene.
 class InteractablesTest : public GameTest {
 protected:
     /// `doors` are more objects; each may use the screens "Picking" and "Dialling".
@@ -27,8 +30,14 @@ protected:
                                                  "PlayerActionSystem": {{}}}}}},
             {{"name": "Player", "components": {{
                 "Player": {{"m_Inventory": "."}}, "PlayerInput_PC": {{}},
+                "PlayerSystemCore": {{"InventoryItemsParent": "/Bags/Inventory/Panel/Rows",
+                                      "InventoryItemTemplate": "/Bags/Inventory/Panel/Rows/Row",
+                                      "InventoryViewGroup": "/Bags/Inventory"}},
                 "Inventory": {{"m_DropItemsOnDeath": false, "m_InitialContainers": [
-                    {{"m_Name": "Backpack", "m_Flag": ["Storage"], "m_Size": 6}}]}}}}}},
+                    {{"m_Name": "Backpack", "m_Flag": ["Storage"], "m_Size": 6}}]}}}},
+             "children": [{{"name": "ArmsView", "components": {{"Camera": {{"IsOverlay": true}}}}}}]}},
+            {{"name": "Bags", "components": {{"Canvas": {{}}}}, "children": [
+                {{"name": "Inventory", "template": "templates/screens/inventory.json"}}]}},
             {{"name": "Screens", "children": [
                 {{"name": "Picking", "template": "templates/screens/lock_pick.json"}},
                 {{"name": "Dialling", "template": "templates/screens/combination_lock.json"}}]}},
@@ -174,6 +183,27 @@ TEST_F(InteractablesTest, TheWheelsOpenAtZeroWhateverTheCodeAndWhileTheGameIsPau
     RunSeconds(1.1f);
     EXPECT_FALSE(screen.Object().IsActive());
     EXPECT_EQ(Time::Scale(), 1.0f);
+}
+
+TEST_F(InteractablesTest, ALockScreenPutsTheDisplayAndTheArmsAwayUntilItCloses) {
+    for (const std::string_view screen : {"Screens/Picking", "Screens/Dialling"}) {
+        Load(R"({"name": "Hud", "components": {"Canvas": {}, "UIManager": {}}},
+                {"name": "Story", "components": {"Canvas": {}}, "children": [{"name": "Task", "components": {
+                    "Element": {}, "Label": {}}}]},
+                {"name": "Speaker", "components": {"GameEventController": {"TaskDescription": "Story/Task"}}},
+                {"name": "Elsewhere", "components": {"Canvas": {}}})");
+        At<UnlockingBase>(screen).Setup(UnlockingBase::AnyId);
+        RunFrames();
+        EXPECT_FALSE(At<Canvas>("Hud").IsEnabled()) << screen;
+        EXPECT_FALSE(At<Canvas>("Story").IsEnabled()) << screen;
+        EXPECT_FALSE(At<Camera>("Player/ArmsView").IsEnabled()) << screen;
+        EXPECT_TRUE(At<Canvas>("Elsewhere").IsEnabled()) << screen;
+
+        At(screen).SetActive(false);
+        EXPECT_TRUE(At<Canvas>("Hud").IsEnabled()) << screen;
+        EXPECT_TRUE(At<Canvas>("Story").IsEnabled()) << screen;
+        EXPECT_TRUE(At<Camera>("Player/ArmsView").IsEnabled()) << screen;
+    }
 }
 
 TEST_F(InteractablesTest, HidingANoteGivesTheTouchControlsBackOnlyToATouchPlayer) {

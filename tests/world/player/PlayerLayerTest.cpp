@@ -1,7 +1,10 @@
 #include "engine/storage/SaveStore.h"
+#include "engine/ui/ElementGroup.h"
 #include "framework/core/entity/Player.h"
 #include "framework/items/Inventory.h"
 #include "framework/items/ItemDatabase.h"
+#include "shell/game/GameConroller.h"
+#include "shell/game/GameCoreController.h"
 #include "support/GameTest.h"
 #include "world/player/PlayerActionSystem.h"
 #include "world/player/PlayerSystemCore.h"
@@ -166,6 +169,28 @@ TEST_F(SuitPickupTest, OnlyASuitThatIsTakenCountsAsAddedAndChangesTheArms) {
     EXPECT_THAT(added, testing::ElementsAre("Protective suit "));
     EXPECT_EQ(armChanges, 1);
     EXPECT_EQ(bags.GetItemCount("Protective suit "), 1);
+}
+
+class InventoryScreenTest : public GameTest {
+protected:
+    void SetUp() override {
+        LoadScene(Camp);
+        RunFrames(3);
+    }
+};
+
+TEST_F(InventoryScreenTest, TheBagsDoNotOpenOverAnotherScreenThatPausedTheGame) {
+    PlayerSystemCore& core = At<PlayerSystemCore>("Player");
+    core.SetVisibleInventory(true);
+    EXPECT_TRUE(GameConroller::IsPaused());
+    core.SetVisibleInventory(false);
+    EXPECT_FALSE(GameConroller::IsPaused());
+
+    // Closing them there would set the game running beneath that screen.
+    GameCoreController::SetPause(true);
+    core.SetVisibleInventory(true);
+    EXPECT_EQ(At<ElementGroup>("Screens/Inventory").Alpha(), 0.0f);
+    EXPECT_TRUE(GameConroller::IsPaused());
 }
 
 }  // namespace

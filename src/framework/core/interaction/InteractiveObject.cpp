@@ -1,6 +1,7 @@
 #include "framework/core/interaction/InteractiveObject.h"
 
 #include "engine/data/Type.h"
+#include "framework/core/game/PlayerOptions.h"
 
 namespace hg {
 
@@ -12,6 +13,10 @@ void InteractiveObject::Describe(Type<InteractiveObject>& type) {
     type.Field("m_InteractionStartAudio", &InteractiveObject::m_InteractionStartAudio);
     type.Field("m_InteractionEndAudio", &InteractiveObject::m_InteractionEndAudio);
     type.Field("m_InteractEvent", &InteractiveObject::m_InteractEvent);
+}
+
+std::string InteractiveObject::TranslatedText() const {
+    return PlayerOptions::Current().Translate(m_InteractionText);
 }
 
 void InteractiveObject::OnRaycastStart(Player&) {

@@ -22,7 +22,7 @@ public:
     const std::string& InteractionText() const { return m_InteractionText; }
 
     /// The same as the player should read it.
-    virtual std::string TranslatedText() const { return m_InteractionText; }
+    virtual std::string TranslatedText() const;
 
     /// The view has come over from a collider of something else.
     virtual void OnRaycastStart(Player& player);

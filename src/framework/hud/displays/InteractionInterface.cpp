@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "framework/core/entity/Player.h"
+#include "framework/core/game/PlayerOptions.h"
 #include "framework/core/interaction/InteractiveObject.h"
 #include "framework/items/Inventory.h"
 #include "framework/items/ItemPickup.h"
@@ -67,6 +68,16 @@ void InteractionInterface::ChangeVisibilityOfSwapIcon(const std::shared_ptr<Save
 
 void InteractionInterface::UpdateSwapFill(float fill) const {
     m_WeaponSwapping.SwapIcon->SetFillAmount(fill);
+}
+
+void InteractionInterface::ShowGamePrompt(std::string_view phrase) const {
+    if (m_RaycastData && m_RaycastData->IsInteractive())
+        return;
+    if (!phrase.empty()) {
+        if (std::string text = PlayerOptions::Current().Translate(phrase); text != m_MainText->Text())
+            m_MainText->SetText(text);
+    }
+    Show(!phrase.empty(), false);
 }
 
 void InteractionInterface::OnFrame() {

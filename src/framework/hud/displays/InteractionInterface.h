@@ -3,6 +3,7 @@
 #include "framework/hud/frame/UserInterfaceBehaviour.h"
 
 #include <memory>
+#include <string_view>
 
 namespace hg {
 
@@ -35,6 +36,10 @@ public:
     /// Decides anew, for another held item, whether a swap is on offer.
     void ChangeVisibilityOfSwapIcon(const std::shared_ptr<SaveableItem>& held);
     void UpdateSwapFill(float fill) const;
+
+    /// The prompt for what the game's own ray rests on, given every frame: a phrase to translate, or nothing. What
+    /// this display's own ray offers comes first.
+    void ShowGamePrompt(std::string_view phrase) const;
 
 private:
     void OnFrame() override;
