@@ -6,6 +6,7 @@
 #include "framework/equipment/melee/Unarmed.h"
 #include "framework/equipment/tools/Compass.h"
 #include "framework/equipment/tools/Flashlight.h"
+#include "framework/equipment/tools/HealingItem.h"
 #include "framework/items/FPItemDatabase.h"
 #include "framework/items/Inventory.h"
 #include "framework/items/ItemDatabase.h"
@@ -45,13 +46,19 @@ protected:
         WriteData("test/compass.json", R"({"components": {"Compass": {
             "m_CompassRoseBoneName": "ItemRoot", "m_CompassRoseRotationAxis": [0, 0, 1]},
             "EquipmentAnimation": {"m_Clips": {"m_Controller": "animation/arms.json"}}}})");
+        WriteData("test/kit.json", R"({"components": {"HealingItem": {
+            "m_HealingSettings": {"UseAnimSpeed": 2, "GiveHealthDelay": 2, "MinHealingAmount": 50,
+                                  "MaxHealingAmount": 50}},
+            "EquipmentAnimation": {"m_Clips": {"m_Controller": "animation/arms.json"}}}})");
         WriteData("test/items.json", R"({"type": "ItemDatabase", "m_Categories": [
-            {"m_Name": "Handgun", "m_Items": [{"m_Name": "Axe"}, {"m_Name": "Torch"}, {"m_Name": "Compass"}]}]})");
+            {"m_Name": "Handgun", "m_Items": [{"m_Name": "Axe"}, {"m_Name": "Torch"}, {"m_Name": "Compass"},
+                                              {"m_Name": "Kit"}]}]})");
         WriteData("test/hands.json", R"({"type": "FPItemDatabase",
             "m_FPUnarmed": {"m_FPItemData": "test/fists.json"},
             "m_FPItems": [{"m_Name": "Axe", "m_FPItemData": "test/axe.json"},
                           {"m_Name": "Torch", "m_FPItemData": "test/torch.json"},
-                          {"m_Name": "Compass", "m_FPItemData": "test/compass.json"}]})");
+                          {"m_Name": "Compass", "m_FPItemData": "test/compass.json"},
+                          {"m_Name": "Kit", "m_FPItemData": "test/kit.json"}]})");
         Resources::Load<ItemDatabase>("test/items.json");
         Resources::Load<FPItemDatabase>("test/hands.json");
 
@@ -62,7 +69,10 @@ protected:
                         {"name": "Equipment", "template": "templates/player/equipment.json"}]}]}],
              "components": {
                 "Player": {"m_Camera": "./Look/Camera", "m_Inventory": "."},
-                "Inventory": {"m_InitialContainers": [{"m_Name": "Holster", "m_Flag": ["Hotbar"], "m_Size": 4}]}}}
+                "HealsManager": {"m_HealsContainerName": "Backpack", "m_HealsItemName": "Kit",
+                                 "m_HealWithMaxHealth": true},
+                "Inventory": {"m_InitialContainers": [{"m_Name": "Holster", "m_Flag": ["Hotbar"], "m_Size": 4},
+                                                      {"m_Name": "Backpack", "m_Flag": ["Storage"], "m_Size": 4}]}}}
         )") + (moreObjects.empty() ? "" : ",") +
                   std::string(moreObjects));
         RunSeconds(1.0f);
@@ -187,6 +197,40 @@ TEST_F(HandToolsTest, TheCompassRoseTurnsAgainstThePlayersHeading) {
         ThePlayer().GetTransform().SetEulerAngles({0.0f, c.Heading, 0.0f});
         RunFrames(2);
         EXPECT_NEAR(Member<Compass>("m_CurrentRoseRotation").AsList()[2].AsFloat(), c.Offset, 0.01f) << c.Heading;
+    }
+}
+
+TEST_F(HandToolsTest, TheKitHealsPartWayThroughItsClipAndThenEndsTheHealing) {
+    const struct {
+        float Before, After;  // At full health the change is refused, and the healing ends all the same.
+    } cases[] = {{30.0f, 80.0f}, {100.0f, 100.0f}};
+    for (const auto& c : cases) {
+        Load();
+        Player& player = ThePlayer();
+        player.ChangeHealth.SetTryer([&player](const HealthEventData& data) {
+            if (player.Health.Get() >= 100.0f)
+                return false;
+            player.Health.Set(std::min(player.Health.Get() + data.Delta, 100.0f));
+            return true;
+        });
+        player.Health.Set(c.Before);
+        TheInventory().AddItem("Kit", 1, ItemContainerFlags::Storage);
+        ASSERT_TRUE(player.Healing.TryStart()) << c.Before;
+
+        for (int frame = 0; frame < 120 && !Find::First<HealingItem>(); ++frame)
+            RunFrames();
+        ASSERT_TRUE(Find::First<HealingItem>());
+        for (int frame = 0; frame < 120 && !Member<HealingItem>("m_IsHealing").AsBool(); ++frame)
+            RunFrames();
+        ASSERT_TRUE(Member<HealingItem>("m_IsHealing").AsBool());
+
+        RunSeconds(0.95f);  // The delay of 2 s at twice the speed.
+        EXPECT_EQ(player.Health.Get(), c.Before);
+        RunSeconds(0.1f);
+        EXPECT_EQ(player.Health.Get(), c.After);
+        EXPECT_TRUE(player.Healing.Active());
+        RunSeconds(1.0f);
+        EXPECT_FALSE(player.Healing.Active()) << c.Before;
     }
 }
 
