@@ -186,5 +186,13 @@ TEST_F(TouchLayoutTest, AControlOfFixedSizeTakesOnlyTheColours) {
     ExpectControl(m_home, 1.0f, 0.2f);
 }
 
+TEST_F(TouchLayoutTest, AGraphicWithoutAMatchingPartIsReportedAndTheRestStillApplies) {
+    Proxy().transparentItems.insert(Proxy().transparentItems.begin(), {.image = &At<Image>("T/Proxies/Stick/Knob")});
+    MoveEnlargeAndFade();
+    Proxy().Save();
+    ExpectControl(NewPlace, 1.5f, 0.2f);
+    EXPECT_EQ(TakeErrors().size(), 1U);
+}
+
 }  // namespace
 }  // namespace hg

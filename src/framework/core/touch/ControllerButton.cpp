@@ -1,5 +1,6 @@
 #include "framework/core/touch/ControllerButton.h"
 
+#include "engine/base/Log.h"
 #include "engine/data/Type.h"
 #include "engine/storage/Preferences.h"
 #include "framework/core/extensions/Extensions.h"
@@ -40,10 +41,13 @@ std::string_view ControllerButton::TransparentItem::GetItemName() const {
 }
 
 void ControllerButton::TransparentItem::SetupFor(const SceneObject& target) const {
+    // An item with only one of the two graphics lends its colour to either kind of part.
+    const Color imageColor = image ? image->GetColor() : text->GetColor();
+    const Color textColor = text ? text->GetColor() : imageColor;
     if (const Ref<Image> targetImage = target.Get<Image>())
-        targetImage->SetColor(image->GetColor());
+        targetImage->SetColor(imageColor);
     else if (const Ref<Label> targetText = target.Get<Label>())
-        targetText->SetColor(text->GetColor());
+        targetText->SetColor(textColor);
 }
 
 void ControllerButton::Describe(Type<ControllerButton>& type) {
@@ -107,8 +111,15 @@ void ControllerButton::CopyToTarget() const {
     }
     for (const TransparentItem& item : transparentItems) {
         const std::string_view name = item.GetItemName();
-        item.SetupFor(target.Object().Name() == name ? target.Object()
-                                                     : Extensions::FindDeepChild(target, name)->Object());
+        if (name.empty())
+            continue;
+        if (target.Object().Name() == name) {
+            item.SetupFor(target.Object());
+        } else if (const Ref<Transform> part = Extensions::FindDeepChild(target, name)) {
+            item.SetupFor(part->Object());
+        } else {
+            Log::Error("{}: the control has no part '{}' to take its colour", Location(), name);
+        }
     }
 }
 

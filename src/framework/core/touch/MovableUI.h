@@ -4,11 +4,14 @@
 
 namespace hg {
 
+class Canvas;
+
 /// An element that can be dragged about its canvas. Its pivot goes under the pointer.
 class MovableUI : public Component, public IPressHandler, public IDragHandler {
 public:
     static void Describe(Type<MovableUI>& type);
 
+    Ref<Canvas> parentCanvas;  ///< Without one, the screen.
     bool IsMoving = false;
     bool CanMoving = false;
 

@@ -41,6 +41,7 @@ void HealingItem::Wield(const std::shared_ptr<SaveableItem>&) {
 Routine HealingItem::Heal() {
     m_EHandler->PlayCameraForces(m_HealingCameraForces);
     m_EHandler->PlaySounds(m_HealingAudio);
+    SetAnimatorTrigger("Use");
 
     const float untilHealth = m_HealingSettings.GiveHealthDelay / m_HealingSettings.UseAnimSpeed;
     co_await Wait::Seconds(untilHealth);
