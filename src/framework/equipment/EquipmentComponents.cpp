@@ -7,6 +7,9 @@
 #include "framework/equipment/item/EquipmentAnimation.h"
 #include "framework/equipment/melee/MeleeWeapon.h"
 #include "framework/equipment/melee/Unarmed.h"
+#include "framework/equipment/thrown/LauncherWeapon.h"
+#include "framework/equipment/thrown/ShaftedProjectile.h"
+#include "framework/equipment/thrown/ThrowingWeapon.h"
 #include "framework/equipment/tools/Compass.h"
 #include "framework/equipment/tools/EffectAudio.h"
 #include "framework/equipment/tools/Firelight.h"
@@ -19,6 +22,7 @@ void RegisterEquipmentComponents() {
     ComponentTypes::Register<EquipmentManager, EquipmentSelection, EquipmentHandler>();
     ComponentTypes::Register<EquipmentItem, EquipmentAnimation, Gun>();
     ComponentTypes::Register<MeleeWeapon, Unarmed>();
+    ComponentTypes::Register<LauncherWeapon, ShaftedProjectile, ThrowingWeapon>();
     ComponentTypes::Register<Compass, EffectAudio, Firelight, Flashlight, HealingItem>();
 }
 
