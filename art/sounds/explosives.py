@@ -1,4 +1,4 @@
-"""A grenade's pin and throw, the blast, a fire bottle that bursts and burns, crates that split and a barrel that pours."""
+"""Pins, rags and throws, the blast, a fire bottle that bursts and burns, crates that split and a barrel that pours."""
 
 from synthesis.filters import low_pass
 from synthesis.output import write, write_loop
@@ -14,6 +14,13 @@ def pin_pulled(rng):
     """The split pin scrapes out of its hole, and the ring clinks against the body."""
     scrape = burst(rng, 0.12, 2500, 9000) * contour(0.12, (0.2, 1, 0.4, 0))
     return mix((0, 0, scrape), (0.1, -4, ring(rng, 0.35, vary(rng, 2300), 7800, 10)), (0.13, -8, clack(rng, 3100)))
+
+
+def rag_lit(rng):
+    """A lighter's wheel, its flame, and the soaked rag catching with a soft rush."""
+    wheel = mix((0, 0, burst(rng, 0.05, 3000, 10000)), (0.02, -6, grains(rng, 0.08, 300, 2000, 9000)))
+    catch = swish(rng, 0.6, (300, 1100, 600), 0.9, (0, 1, 0.6, 0))
+    return mix((0, 0, wheel), (0.1, -4, catch), (0.15, -14, low_pass(noise(rng, 0.5, 80, 700), 400) * decay(0.5)))
 
 
 def throw(rng):
@@ -62,6 +69,7 @@ def pouring(rng):
 def main():
     """Writes them all."""
     write("weapons/grenade_pin", pin_pulled, -18)
+    write("weapons/rag_lit", rag_lit, -20)
     write("weapons/throw", throw, -20, variants=2)
     write("weapons/explosion", blast, -10)
     write("weapons/fire_bottle_burst", bottle_bursts, -14)

@@ -2,15 +2,11 @@
 
 import numpy as np
 
-from modelling import export, scene
-from modelling.first_person import armature, motions
-from modelling.first_person.holds import around_shaft, hanging
-from modelling.first_person.motions import at
-from modelling.first_person.rig import Rig
+from modelling import scene
 from models.weapons import _finishes as finishes
-from models.weapons._icons import save_icon
 from models.weapons._stock import moved, rod, strap, turned
-from models.weapons._workbench import Workbench, lay_down
+from models.weapons._throwing import make_rig, save_throwable
+from models.weapons._workbench import Workbench
 
 SEED = 53
 OLIVE, YELLOW = 0x4B5232, 0xB8912A
@@ -19,9 +15,6 @@ BODY_RADIUS = 31
 FUSE_TOP = 60
 RING_CENTRE = (20, -4, 50)
 PIVOTS = {"Lever": (0, -8, FUSE_TOP - 4)}
-STANCE = {"Place": (140, 300, -125), "Angle": (14, -16, 6), "Left": "rest", "Right": "grip"}
-THROW_SECONDS = 1.2
-RELEASE = 0.9  # The item leaves the hand, and the model is hidden, at this moment of both throws.
 
 
 def upright(*profile):
@@ -46,30 +39,11 @@ def build_lever(bench):
     """The spoon that runs down the side towards the palm, and the ring through the fuse."""
     bench.part("Lever")
     spoon = finishes.metal(0x6A6C64, rust=0.5)
-    bench.add(spoon, moved(strap([(-6, FUSE_TOP - 1), (-13, FUSE_TOP - 3), (-24, 47), (-32, 33), (-35, 16), (-34, 0),
-                                  (-31, -14)], 1.8, 15), (0, 0, 0)), bevel=0.3)
+    bench.add(spoon, strap([(-6, FUSE_TOP - 1), (-13, FUSE_TOP - 3), (-24, 47), (-32, 33), (-35, 16), (-34, 0),
+                            (-31, -14)], 1.8, 15), bevel=0.3)
     angles = np.linspace(0, 2 * np.pi, 25)
     ring = [(RING_CENTRE[0] + 11 * np.cos(a), RING_CENTRE[1], RING_CENTRE[2] + 11 * np.sin(a)) for a in angles]
     bench.add(finishes.bright(), rod(ring, 1.3, 6), rod([(9, -4, 53), (RING_CENTRE[0] - 11, -4, 50)], 1.0, 6))
-
-
-def make_rig(bench):
-    """The right fist closes on the body with the spoon in the palm; the left hand waits below the view."""
-    grip = around_shaft("Right", "Item", (0, 0, -4), BODY_RADIUS, (0, 0, 200), thumb=(-8, -36, 36))
-    bench.fit(grip)
-    return Rig({"grip": grip, "rest": hanging("Left")}, PIVOTS, {})
-
-
-def make_throws(rig):
-    """The long throw goes back over the shoulder and whips forward; the short one lobs from below."""
-    over = {0.12: at((20, -20, 30), (10, 0, 4)), 0.45: at((90, -190, 230), (55, -10, 25)),
-            0.62: at((100, -230, 260), (62, -12, 28)), 0.8: at((30, 120, 120), (-5, 5, 5)),
-            RELEASE: at((-30, 320, -20), (-45, 8, -10)), THROW_SECONDS: at((-80, 160, -420), (-70, 10, -20))}
-    under = {0.15: at((0, -30, -60), (-8, 0, 0)), 0.55: at((20, -90, -220), (-30, 4, 0)),
-             0.78: at((0, 120, -60), (10, 0, -4)), RELEASE: at((-10, 260, 10), (28, 0, -6)),
-             THROW_SECONDS: at((-20, 180, -380), (-20, 0, -10))}
-    return [motions.keyed(rig, "LongThrow", THROW_SECONDS, STANCE, over),
-            motions.keyed(rig, "ShortThrow", THROW_SECONDS, STANCE, under)]
 
 
 def main():
@@ -78,14 +52,8 @@ def main():
     bench = Workbench()
     build_body(bench)
     build_lever(bench)
-    rig = make_rig(bench)
-    held = bench.held_mesh("Grenade")
-    save_icon("grenade", held, azimuth=30, elevation=18, lean=-8, exposure=-0.5)
-    clips = motions.carrying(rig, STANCE, 0.5) + make_throws(rig)
-    armature.save("weapons/grenade", armature.assemble(rig, [held], clips))
-    scene.remove(held)
-    export.save_model("items/grenade", [lay_down(bench.loose_mesh("GrenadeWorld", 512), (0, 90, 0))],
-                      export_animations=False)
+    rig = make_rig(bench, (0, 0, -4), BODY_RADIUS, PIVOTS, thumb=(-8, -36, 36))
+    save_throwable("grenade", bench, rig, icon_azimuth=30, icon_exposure=-0.5)
 
 
 main()

@@ -31,6 +31,7 @@ void LingeringFire::Describe(Type<LingeringFire>& type) {
     type.Field("m_AudioS", &LingeringFire::m_AudioS);
     type.Field("m_CanDamage", &LingeringFire::m_CanDamage);
     type.Field("m_DamageMultiplier", &LingeringFire::m_DamageMultiplier);
+    type.State("CanDamage", &LingeringFire::CanDamage);
     type.State("AffectedEntityCount", &LingeringFire::AffectedEntityCount);
     type.Operation("StartFire", &LingeringFire::StartFire);
 }
