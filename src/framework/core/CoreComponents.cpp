@@ -6,6 +6,12 @@
 #include "framework/core/camera/FirstPersonCamera.h"
 #include "framework/core/camera/MouseLook.h"
 #include "framework/core/camera/PostProcessingManager.h"
+#include "framework/core/damage/DebrisFader.h"
+#include "framework/core/damage/DestructibleObject.h"
+#include "framework/core/damage/Explosion.h"
+#include "framework/core/damage/Explosive.h"
+#include "framework/core/damage/LingeringFire.h"
+#include "framework/core/damage/WaterBarrel.h"
 #include "framework/core/entity/Hitbox.h"
 #include "framework/core/entity/Player.h"
 #include "framework/core/entity/PlayerSpawnPoints.h"
@@ -42,6 +48,8 @@ void RegisterCoreComponents() {
     Register<PlayerFootsteps, PlayerMovement, RootHeightHandler>();
 
     Register<FirstPersonCamera, MouseLook, PostProcessingManager>();
+
+    Register<DebrisFader, DestructibleObject, Explosion, Explosive, LingeringFire, WaterBarrel>();
 
     Register<GameManager, WorldManager>();
 

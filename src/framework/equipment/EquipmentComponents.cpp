@@ -14,6 +14,9 @@
 #include "framework/equipment/item/EquipmentPhysics.h"
 #include "framework/equipment/melee/MeleeWeapon.h"
 #include "framework/equipment/melee/Unarmed.h"
+#include "framework/equipment/thrown/LauncherWeapon.h"
+#include "framework/equipment/thrown/ShaftedProjectile.h"
+#include "framework/equipment/thrown/ThrowingWeapon.h"
 #include "framework/equipment/tools/Compass.h"
 #include "framework/equipment/tools/EffectAudio.h"
 #include "framework/equipment/tools/Firelight.h"
@@ -27,6 +30,7 @@ void RegisterEquipmentComponents() {
     ComponentTypes::Register<EquipmentItem, EquipmentAnimation, EquipmentPhysics, Gun, WeaponRecoil>();
     ComponentTypes::Register<MeleeWeapon, Unarmed>();
     ComponentTypes::Register<GunVisualEffects, CartridgeObject, EquipmentCorrector, RevolverCyllinderCorrector>();
+    ComponentTypes::Register<LauncherWeapon, ShaftedProjectile, ThrowingWeapon>();
     ComponentTypes::Register<Compass, EffectAudio, Firelight, Flashlight, HealingItem>();
 }
 
