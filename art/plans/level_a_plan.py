@@ -87,8 +87,8 @@ LOCKS = [
 
 COLOURS = {
     "forest": (46, 58, 50), "clearing": (74, 82, 66), "water": (52, 78, 92), "bog": (62, 70, 52),
-    "ridge": (92, 88, 80), "gully": (34, 40, 36), "road": (150, 140, 120), "path": (190, 180, 150), "zone": (232, 226, 210),
-    "door": (220, 180, 90), "radiation": (130, 190, 60), "hollowgrin": (200, 64, 47), "wall": (170, 170, 170),
+    "ridge": (92, 88, 80), "gully": (34, 40, 36), "road": (150, 140, 120), "path": (190, 180, 150),
+    "zone": (232, 226, 210), "door": (220, 180, 90), "radiation": (130, 190, 60), "hollowgrin": (200, 64, 47), "wall": (170, 170, 170),
 }
 
 
@@ -157,8 +157,9 @@ def draw_picture(path):
     for letter, _, x, z in LOCKS:
         cx, cy = to_pixel(x, z)
         draw.text((cx - 12, cy + 11), f"[{letter}]", fill=COLOURS["door"], font=small)
-    legend = ["road, path (dashed); grey: fences; dark: the dry gully", "square: door into level part n", "[K] key [R] removed object [P] pick "
-              "[C] combination", "green ring: radiation by distance; hatched: on the ground",
+    legend = ["road, path (dashed); grey: fences; dark: the dry gully", "square: door into level part n",
+              "[K] key [R] removed object [P] pick [C] combination",
+              "green ring: radiation by distance; hatched: on the ground",
               "red dashes: where the Hollowgrin walks", "north is up; 400 m a side, 100 m = 300 px"]
     for row, line in enumerate(legend):
         draw.text((14, 14 + row * 18), line, fill=COLOURS["zone"], font=small)
