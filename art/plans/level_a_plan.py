@@ -81,7 +81,7 @@ HOLLOWGRIN = [(-60, -5), (-20, 70), (30, 100), (60, 118), (100, 96), (108, 70), 
 # Locks: (letter, what opens it, x, z). K key, R removed object, P pick, C combination.
 LOCKS = [
     ("R", "shelter door: the kit on its wheel", 18, 30), ("K", "exchange door: the watchman's key", -128, 92),
-    ("P", "fire station gate: a lock pick", 146, 6), ("C", "flamethrower locker (inside part 4)", 158, 6),
+    ("P", "fire station gate: a lock pick", 146, 6), ("C", "flamethrower locker (inside part 4)", 146, 6),
     ("K", "ferry shed: the ferry key", 66, 128),
 ]
 
@@ -155,9 +155,12 @@ def draw_picture(path):
         cx, cy = to_pixel(x, z)
         draw.rectangle([cx - 9, cy - 9, cx + 9, cy + 9], fill=COLOURS["door"])
         draw.text((cx - 4, cy - 9), str(part), fill=(20, 20, 20), font=small)
-    for letter, _, x, z in LOCKS:
+    stacked = {}
+    for letter, _, x, z in LOCKS:  # To the left of the door, one under the other where a door has two.
+        row = stacked.setdefault((x, z), 0)
+        stacked[(x, z)] += 1
         cx, cy = to_pixel(x, z)
-        draw.text((cx - 12, cy + 11), f"[{letter}]", fill=COLOURS["door"], font=small)
+        draw.text((cx - 34, cy - 9 + row * 15), f"[{letter}]", fill=COLOURS["door"], font=small)
     legend = ["road, path (dashed); grey: fences; dark: the dry gully", "square: door into level part n",
               "[K] key [R] removed object [P] pick [C] combination",
               "green ring: radiation by distance; hatched: on the ground",
