@@ -70,6 +70,15 @@ def bag(sign):
     sign.fill(box(-0.17, -0.37, 0.17, -0.23))
 
 
+def swap(sign):
+    """The next weapon: a rifle's outline over an arrow that points on to the one after it."""
+    sign.fill([(-0.52, 0.2), (0.4, 0.2), (0.4, 0.3), (0.52, 0.3), (0.52, 0.36), (-0.3, 0.36), (-0.52, 0.3)])
+    sign.fill([(-0.52, 0.2), (-0.34, 0.2), (-0.4, 0.02), (-0.54, 0.02)])
+    sign.fill([(-0.04, 0.2), (0.08, 0.2), (0.04, 0.04), (-0.06, 0.04)])
+    sign.line([(-0.44, -0.3), (0.3, -0.3)], 0.1)
+    sign.fill([(0.22, -0.08), (0.52, -0.3), (0.22, -0.52)])
+
+
 def stick(sign):
     """Arrows round the rim. The doubled one ahead is where running begins."""
     for quarter in range(4):
@@ -98,3 +107,4 @@ for seed, button in enumerate((aim, reload, crouch, interact, heal, antirad, cha
 save("touch/shot.png", on_glass(np.random.default_rng(20), shot, LARGE_BUTTON))
 save("touch/stick.png", on_glass(np.random.default_rng(21), stick, 480, darkness=0.45))
 save("touch/bag.png", on_glass(np.random.default_rng(22), bag, BUTTON))
+save("touch/swap.png", on_glass(np.random.default_rng(23), swap, BUTTON))
