@@ -5,11 +5,11 @@
 #include "engine/time/Time.h"
 #include "shell/game/GameConroller.h"
 #include "world/monsters/ai/AI.h"
+#include "world/monsters/ai/HollowgrinAI.h"
 #include "world/monsters/body/HealthController.h"
 #include "world/monsters/spawning/MonsterSpawn.h"
 #include "world/monsters/spawning/PreparedMonsters.h"
 #include "world/player/PlayerSystemCore.h"
-#include "world/story/SpecificEvent.h"
 
 namespace hg {
 
@@ -20,7 +20,7 @@ void PlayerStatsWatcher::Describe(Type<PlayerStatsWatcher>& type) {
 
 void PlayerStatsWatcher::OnCreate() {
     system = Object().Get<PlayerSystemCore>();
-    hollowgrin = SpecificEvent::FindHollowgrin();
+    hollowgrin = Find::First<HollowgrinAI>(Inactive::Include);
     monstersSpawner = Find::First<MonsterSpawn>();
     monstersPrepared = Find::First<PreparedMonsters>();
     Current.GameDiffusity = GameConroller::CurrentDiffusity();

@@ -7,8 +7,8 @@
 namespace hg {
 
 class AI;
+class HollowgrinAI;
 class MonsterSpawn;
-class PatrolableAI;
 class PlayerSystemCore;
 class PreparedMonsters;
 struct HealthEventData;
@@ -40,7 +40,7 @@ private:
     void OnMonsterDamaged(const HealthEventData& data);
     void OnMonsterDead(const Ref<AI>& monster);
 
-    Ref<PatrolableAI> hollowgrin;  ///< The main monster, which is never counted as a kill here.
+    Ref<HollowgrinAI> hollowgrin;  ///< The main monster, which is never counted as a kill here.
     Ref<PlayerSystemCore> system;
     Ref<MonsterSpawn> monstersSpawner;
     Ref<PreparedMonsters> monstersPrepared;

@@ -5,13 +5,17 @@
 #include "engine/time/Time.h"
 #include "framework/core/entity/Player.h"
 #include "world/levels/LevelsPartManager.h"
-#include "world/monsters/ai/StrikingAI.h"
-#include "world/monsters/ai/StunnableMonster.h"
+#include "world/monsters/ai/HollowgrinAI.h"
 #include "world/monsters/ai/VisionController.h"
 #include "world/player/PlayerActionSystem.h"
 #include "world/player/PlayerSystemCore.h"
 
+#include <type_traits>
+
 namespace hg {
+
+// `IsHollowgrin` would take a class derived from the main monster's for it as well, so that class must stay final.
+static_assert(std::is_final_v<HollowgrinAI>);
 
 void BattleSpecificEvent::EnemyDamageReaction::Describe(Type<EnemyDamageReaction>& type) {
     type.Base<ResetableEventDescription>();
@@ -36,7 +40,7 @@ void BattleSpecificEvent::Describe(Type<BattleSpecificEvent>& type) {
 }
 
 void BattleSpecificEvent::SetupListeners() {
-    hollowgrin = FindHollowgrin();
+    hollowgrin = Find::First<HollowgrinAI>(Inactive::Include);
     levelCore = LevelsPartManager::Instance();
     playerCore = Find::First<PlayerSystemCore>(Inactive::Include);
     m_player = Find::First<Player>(Inactive::Include);
@@ -50,24 +54,20 @@ void BattleSpecificEvent::SetupListeners() {
     hub.WhenPlayerLosted.AddListener({this, &BattleSpecificEvent::WhenPlayerLosted});
 }
 
-const StunnableMonster* BattleSpecificEvent::Hollowgrin() const {
-    return dynamic_cast<const StunnableMonster*>(hollowgrin.Get());
-}
-
 void BattleSpecificEvent::OnSendDamage(const HealthEventData& data, const Ref<PatrolableAI>& target) {
-    const auto* monster = dynamic_cast<const StunnableMonster*>(target.Get());
-    if (!IsHollowgrin(target) || !monster)
+    if (!IsHollowgrin(target))
         return;
+    const HollowgrinAI& monster = *target.As<HollowgrinAI>();
 
     const bool burning = m_player && PlayerInventoryView::IsFlamethrower(m_player->EquippedItem.Get());
     EnemyDamageReaction& remark = burning ? hollowgrinFireDamage : hollowgrinDamage;
     // The monster has already taken this hit into its meter.
     const float hit = std::abs(data.Delta);
-    if (monster->DamageToStun() <= monster->CurrentDamageToStun() + hit && !hollowgrinFall.WaitReset) {
+    if (monster.DamageToStun() <= monster.CurrentDamageToStun() + hit && !hollowgrinFall.WaitReset) {
         RunScenario(hollowgrinFall);
         return;
     }
-    if (remark.WaitReset || monster->Stunned())
+    if (remark.WaitReset || monster.Stunned())
         return;
     remark.AddDamage(hit);
     RunWhenDue(remark);
@@ -103,9 +103,9 @@ void BattleSpecificEvent::WhenPlayerLosted(const Ref<PatrolableAI>& target) {
 void BattleSpecificEvent::OnFrame() {
     UpdateLongInBuilding();
     // Once the main monster is gone there is nothing more to say about it.
-    if (const StunnableMonster* monster = Hollowgrin()) {
+    if (hollowgrin) {
         UpdateFollowedFromAfar();
-        UpdateLongWithoutShooting(*monster);
+        UpdateLongWithoutShooting();
     }
 }
 
@@ -124,19 +124,18 @@ void BattleSpecificEvent::UpdateFollowedFromAfar() {
     if (whenHGfollowPlayer.WaitReset || !hollowgrin->vision)
         return;
     // What has gathered stays when it loses sight of the player, until the remark's cool-down ends.
-    const Ref<StrikingAI> striker = hollowgrin.As<StrikingAI>();
-    if (hollowgrin->vision->IsPlayerVisibled() && !(striker && striker->PlayerIsNear())) {
+    if (hollowgrin->vision->IsPlayerVisibled() && !hollowgrin->PlayerIsNear()) {
         whenHGfollowPlayer.AddDamage(Time::Delta());
         RunWhenDue(whenHGfollowPlayer);
     }
 }
 
-void BattleSpecificEvent::UpdateLongWithoutShooting(const StunnableMonster& monster) {
-    if (!monster.WasAttacked() || whenPlayerLongDontShoot.WaitReset || !hollowgrin->vision)
+void BattleSpecificEvent::UpdateLongWithoutShooting() {
+    if (!hollowgrin->WasAttacked() || whenPlayerLongDontShoot.WaitReset || !hollowgrin->vision)
         return;
     if (hollowgrin->vision->IsPlayerVisibled())
         return;
-    whenPlayerLongDontShoot.SetDamage(monster.LastAttackTime());
+    whenPlayerLongDontShoot.SetDamage(hollowgrin->LastAttackTime());
     RunWhenDue(whenPlayerLongDontShoot);
 }
 

@@ -6,9 +6,9 @@
 namespace hg {
 
 class LevelsPartManager;
+class PatrolableAI;
 class Player;
 class PlayerSystemCore;
-class StunnableMonster;
 
 /// Remarks on the fight: the main monster hit, burnt, knocked down, striking, finding and losing the player or
 /// trailing behind; an ordinary monster killed; a long stay indoors or a long time without fighting back.
@@ -33,9 +33,6 @@ private:
     void SetupListeners() override;
     void OnFrame() override;
 
-    /// The main monster's own view, while it is still there.
-    const StunnableMonster* Hollowgrin() const;
-
     void OnSendDamage(const HealthEventData& data, const Ref<PatrolableAI>& target);
     void OnPlayerKill(const Ref<PatrolableAI>& target);
     void OnRecieveDamage(const HealthEventData& data, const Ref<PatrolableAI>& target);
@@ -45,13 +42,13 @@ private:
 
     void UpdateLongInBuilding();
     void UpdateFollowedFromAfar();
-    void UpdateLongWithoutShooting(const StunnableMonster& monster);
+    void UpdateLongWithoutShooting();
     /// Runs the remark once its amount has reached the threshold.
     void RunWhenDue(EnemyDamageReaction& remark);
 
     Ref<PlayerSystemCore> playerCore;
     Ref<LevelsPartManager> levelCore;
-    Ref<PatrolableAI> hollowgrin;
+    Ref<HollowgrinAI> hollowgrin;
     EnemyDamageReaction hollowgrinFall;
     EnemyDamageReaction hollowgrinDamage;      ///< Any weapon but the flamethrower.
     EnemyDamageReaction hollowgrinFireDamage;  ///< The flamethrower.

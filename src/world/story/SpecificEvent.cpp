@@ -1,7 +1,6 @@
 #include "world/story/SpecificEvent.h"
 
 #include "engine/scene/Find.h"
-#include "world/monsters/ai/PatrolableAI.h"
 #include "world/player/PlayerActionSystem.h"
 #include "world/story/AdditionalSpeaker.h"
 
@@ -23,10 +22,6 @@ bool SpecificEvent::RunScenario(EventDescription& remark) const {
 void SpecificEvent::RunScenario(ResetableEventDescription& remark) const {
     if (!remark.WaitReset && RunScenario(static_cast<EventDescription&>(remark)))
         remark.Reset();
-}
-
-Ref<PatrolableAI> SpecificEvent::FindHollowgrin() {
-    return Find::OfTypeNamed(HollowgrinType, Inactive::Include).As<PatrolableAI>();
 }
 
 void SpecificEvent::OnStart() {

@@ -6,7 +6,7 @@
 namespace hg {
 
 class AdditionalSpeaker;
-class PatrolableAI;
+class HollowgrinAI;
 class PlayerActionSystem;
 
 /// Watches for situations, and has the reaction speaker remark on them.
@@ -18,16 +18,11 @@ public:
     /// False when the speaker refuses.
     bool PlayScenario(int id) const;
 
-    static constexpr std::string_view HollowgrinType = "HollowgrinAI";
-
-    /// The main monster is of exactly its own class; one derived from it would not be.
+    /// The main monster is of exactly its own class, which is final, so that nothing derived from it can pass.
     template <class T>
     static bool IsHollowgrin(const T& target) {
-        return target && target->GetType().Info.Name() == HollowgrinType;
+        return target && target.template As<HollowgrinAI>();
     }
-
-    /// The scene's main monster, inactive or not; empty when there is none.
-    static Ref<PatrolableAI> FindHollowgrin();
 
 protected:
     SpecificEvent() = default;

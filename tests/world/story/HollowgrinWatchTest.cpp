@@ -1,10 +1,7 @@
-// Needs the main monster, and compiles to nothing in a tree without it.
-#if __has_include("world/monsters/ai/HollowgrinAI.h")
-
-#include "engine/ui/Label.h"
 #include "framework/items/ItemDatabase.h"
 #include "framework/items/SaveableItem.h"
 #include "support/FieldTest.h"
+#include "support/RemarksTest.h"
 #include "world/monsters/ai/HollowgrinAI.h"
 #include "world/monsters/body/HealthController.h"
 #include "world/player/PlayerActionSystem.h"
@@ -15,20 +12,12 @@ namespace {
 
 using Hub = PlayerActionSystem;
 
-/// Long enough for a remark of the fixture to end.
-constexpr float RemarkSeconds = 1.5f;
-
-/// The main monster 20 m north of the player, looking away, and a speaker whose scenarios 0 to 3 say their number.
-constexpr std::string_view Lair = R"(
+/// The main monster 20 m north of the player, looking away, and the remarks on it.
+const std::string Lair = std::string(R"(
     {"name": "Hollowgrin", "template": "templates/monsters/hollowgrin.json", "position": [0, 0, 20],
      "components": {"PatrolController": {"navigationType": "RandomInGroup"}}},
-    {"name": "Remarks", "components": {
-        "Canvas": {}, "Label": {}, "LocalizationBehaviour": {},
-        "AdditionalSpeaker": {"scenarios": [
-            {"Phrases": [{"phraseID": "0"}], "BeginSubtitle": ["Label.Text"]},
-            {"Phrases": [{"phraseID": "1"}], "BeginSubtitle": ["Label.Text"]},
-            {"Phrases": [{"phraseID": "2"}], "BeginSubtitle": ["Label.Text"]},
-            {"Phrases": [{"phraseID": "3"}], "BeginSubtitle": ["Label.Text"]}]},
+    {"name": "Remarks", "components": {)") +
+                         std::string(NumberedSpeaker) + R"(,
         "BattleSpecificEvent": {
             "hollowgrinFall": {"ScenariosID": {"Values": [0]}, "TimeReset": 100},
             "hollowgrinDamage": {"ScenariosID": {"Values": [1]}, "DamageForReaction": 120, "TimeReset": 2},
@@ -37,7 +26,7 @@ constexpr std::string_view Lair = R"(
             "whenPlayerLostedByHG": {"ScenariosID": {"Values": [2]}, "TimeReset": 2},
             "whenPlayerLongDontShoot": {"ScenariosID": {"Values": [3]}, "DamageForReaction": 4, "TimeReset": 100}}}})";
 
-class HollowgrinWatchTest : public FieldTest {
+class HollowgrinWatchTest : public RemarksTest<FieldTest> {
 protected:
     HollowgrinWatchTest() {
         WriteData("tables/items.json", R"({"type": "ItemDatabase", "m_Categories": [
@@ -64,15 +53,6 @@ protected:
         const Ref<LivingEntity> source = byPlayer ? Ref<LivingEntity>(&ThePlayer()) : nullptr;
         Find::Named("Spine")->Get<IHitZone>()->TakeShot({.Delta = -damage, .Source = source});
         RunFrames();
-    }
-
-    /// What has been said since the last call, which is then given time to end. Empty for nothing.
-    std::string Said() {
-        Label& subtitle = At<Label>("Remarks");
-        std::string said(subtitle.Text());
-        subtitle.SetText("");
-        RunSeconds(RemarkSeconds);
-        return said;
     }
 
     static HollowgrinAI& Monster() { return At<HollowgrinAI>("Hollowgrin"); }
@@ -129,9 +109,7 @@ TEST_F(HollowgrinWatchTest, LosingThePlayerEveryFrameIsHeardOncePerCoolDownAndIt
     int remarks = 0;
     for (const float end = Time::Now() + 5.0f; Time::Now() < end; RunFrames()) {
         Hub::Raise(&Hub::WhenPlayerLosted, &Monster());
-        Label& subtitle = At<Label>("Remarks");
-        remarks += subtitle.Text() == "2";
-        subtitle.SetText("");
+        remarks += TakeRemark() == "2";
     }
     EXPECT_EQ(remarks, 3);
 
@@ -163,5 +141,3 @@ TEST_F(HollowgrinWatchTest, NothingFailsOnceItIsGone) {
 
 }  // namespace
 }  // namespace hg
-
-#endif

@@ -1,6 +1,6 @@
-#include "engine/ui/Label.h"
 #include "framework/items/ItemDatabase.h"
 #include "support/GameTest.h"
+#include "support/RemarksTest.h"
 #include "world/levels/LevelsPartManager.h"
 #include "world/monsters/ai/AI.h"
 #include "world/player/PlayerActionSystem.h"
@@ -14,32 +14,12 @@ using Hub = PlayerActionSystem;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-/// Long enough for a remark of the fixture to end.
-constexpr float RemarkSeconds = 1.5f;
-
-/// A speaker whose scenarios 0 to 3 say their own number.
-class ReactionsTest : public GameTest {
+class ReactionsTest : public RemarksTest<GameTest> {
 protected:
     void StartLevel(std::string_view watcher, std::string_view objects = "") {
-        std::string scenarios;
-        for (int id = 0; id < 4; ++id) {
-            scenarios += fmt::format(R"({}{{"Phrases": [{{"phraseID": "{}"}}], "BeginSubtitle": ["Label.Text"]}})",
-                                     id == 0 ? "" : ",", id);
-        }
-        LoadScene(fmt::format(R"({} {{"name": "Remarks", "components": {{
-            "Canvas": {{}}, "Label": {{}}, "LocalizationBehaviour": {{}}, "PlayerActionSystem": {{}},
-            "AdditionalSpeaker": {{"scenarios": [{}]}}, {}}}}})",
-                              objects, scenarios, watcher));
+        LoadScene(fmt::format(R"({} {{"name": "Remarks", "components": {{{}, "PlayerActionSystem": {{}}, {}}}}})",
+                              objects, NumberedSpeaker, watcher));
         RunFrames();
-    }
-
-    /// What has been said since the last call, which is then given time to end. Empty for nothing.
-    std::string Said() {
-        Label& subtitle = At<Label>("Remarks");
-        std::string said(subtitle.Text());
-        subtitle.SetText("");
-        RunSeconds(RemarkSeconds);
-        return said;
     }
 
     static Ref<const ItemData> Item(std::string_view name) { return ItemDatabase::Default()->GetItemData(name); }

@@ -2,7 +2,6 @@
 
 #include "shell/saves/SaveSlot.h"
 #include "world/monsters/ai/StrikingAI.h"
-#include "world/monsters/ai/StunnableMonster.h"
 
 namespace hg {
 
@@ -13,7 +12,7 @@ class HollowgrinSounds;
 /// The main monster. Ordinary hits only fill its stun meter; when that overflows it falls, and only while it lies can
 /// a flamethrower hurt it. After every strike it smashes the props around it. It saves itself, and marks its death in
 /// the current slot as soon as it dies.
-class HollowgrinAI final : public StrikingAI, public StunnableMonster, public ISavable {
+class HollowgrinAI final : public StrikingAI, public ISavable {
 public:
     static constexpr std::string_view SaveTagPrefix = "Hollowgrin_";
 
@@ -25,11 +24,16 @@ public:
     /// A slot without the monster's keys was saved after its body was gone, so it comes back dead.
     Task<> Load(SaveSlot slot) override;
 
-    bool Stunned() const override { return stunState; }
-    float DamageToStun() const override { return damageToStun; }
-    float CurrentDamageToStun() const override { return currentDamageHolder; }
-    float LastAttackTime() const override;
-    bool WasAttacked() const override { return m_wasAttacked; }
+    /// Lying knocked down.
+    bool Stunned() const { return stunState; }
+    /// The stun meter's threshold.
+    float DamageToStun() const { return damageToStun; }
+    /// The stun meter.
+    float CurrentDamageToStun() const { return currentDamageHolder; }
+    /// Seconds since it was last hit.
+    float LastAttackTime() const;
+    /// Hit at least once in this game.
+    bool WasAttacked() const { return m_wasAttacked; }
     /// Close enough to hear it growl, and too close for its far roars.
     bool IsPlayerNear() const;
 
