@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 namespace hg {
 namespace {
@@ -98,6 +99,8 @@ Task<> PlayerInteractionHistory::RecordChanges() {
 }
 
 Task<> PlayerInteractionHistory::RestoreAll() {
+    // Each one waits a moment before it takes its pose, so they wait side by side, and the load ends after them.
+    std::vector<Task<>> restorations;
     for (std::size_t index = 0; index < cachedList.size(); ++index) {
         if (BeginsBatch(index))
             co_await Wait::NextFrame();
@@ -112,8 +115,9 @@ Task<> PlayerInteractionHistory::RestoreAll() {
         interactable->Object().SetActive(event->Active);
         co_await Wait::NextFrame();
         if (interactable)
-            interactable->SetupFromMemory(*event);
+            restorations.push_back(interactable->SetupFromMemory(*event));
     }
+    co_await WhenAll(std::move(restorations));
 }
 
 }  // namespace hg
