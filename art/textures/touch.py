@@ -70,6 +70,13 @@ def bag(sign):
     sign.fill(box(-0.17, -0.37, 0.17, -0.23))
 
 
+def switch(sign):
+    """The next weapon in the holster: two arrowheads running on to a bar."""
+    for left in (-0.39, -0.05):
+        sign.fill([(left, -0.3), (left + 0.3, 0), (left, 0.3)])
+    sign.fill(box(0.29, -0.3, 0.39, 0.3))
+
+
 def stick(sign):
     """Arrows round the rim. The doubled one ahead is where running begins."""
     for quarter in range(4):
@@ -98,3 +105,4 @@ for seed, button in enumerate((aim, reload, crouch, interact, heal, antirad, cha
 save("touch/shot.png", on_glass(np.random.default_rng(20), shot, LARGE_BUTTON))
 save("touch/stick.png", on_glass(np.random.default_rng(21), stick, 480, darkness=0.45))
 save("touch/bag.png", on_glass(np.random.default_rng(22), bag, BUTTON))
+save("touch/switch.png", on_glass(np.random.default_rng(23), switch, BUTTON))
