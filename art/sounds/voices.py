@@ -29,11 +29,14 @@ STRESSED = ("изб+ы", "вод+ы", "труб+у", "троп+а", "дор+ог
             "г+ору", "корд+оне", "пом+ехами", "пар+омщика", "кол+онки", "к+одовом", "вор+ота", "нефтеб+азе", "свал+и",
             "тр+осу", "голос+а", "об+идятся", "отст+ало", "отключ+или", "ид+ёт", "зас+иживайся", "проср+очен")
 
+# Abbreviations that the Russian synthesiser reads as one word, spelt as they are said.
+SPELT = {"АТС": "атэ+эс"}
+
 
 def mark_stress(text):
-    """Marks the stress of the words that need it."""
+    """Marks the stress of the words that need it, and spells out the abbreviations."""
     marked = {word.replace("+", ""): word for word in STRESSED}
-    return re.sub(r"\w+", lambda word: marked.get(word[0].lower(), word[0]), text)
+    return re.sub(r"\w+", lambda word: SPELT.get(word[0]) or marked.get(word[0].lower(), word[0]), text)
 
 
 def plain_punctuation(text):
