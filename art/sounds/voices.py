@@ -25,13 +25,18 @@ AUDIBLE = 0.02  # Of the peak; the synthesisers pad their speech with near silen
 
 # Words that the Russian synthesiser might stress wrongly. The plus goes before the stressed vowel.
 STRESSED = ("изб+ы", "вод+ы", "труб+у", "троп+а", "дор+огой", "пруд+у", "мостк+и", "сто+яло", "след+ы", "зуб+ов",
-            "антирад+ин", "гор+и", "уход+и", "д+ышат", "бег+и", "леж+и")
+            "антирад+ин", "гор+и", "уход+и", "д+ышат", "бег+и", "леж+и", "пересид+ят", "приг+одятся", "б+иркой",
+            "г+ору", "корд+оне", "пом+ехами", "пар+омщика", "кол+онки", "к+одовом", "вор+ота", "нефтеб+азе", "свал+и",
+            "тр+осу", "голос+а", "об+идятся", "отст+ало", "отключ+или", "ид+ёт", "зас+иживайся", "проср+очен")
+
+# Abbreviations that the Russian synthesiser reads as one word, spelt as they are said.
+SPELT = {"АТС": "атэ+эс"}
 
 
 def mark_stress(text):
-    """Marks the stress of the words that need it."""
+    """Marks the stress of the words that need it, and spells out the abbreviations."""
     marked = {word.replace("+", ""): word for word in STRESSED}
-    return re.sub(r"\w+", lambda word: marked.get(word[0].lower(), word[0]), text)
+    return re.sub(r"\w+", lambda word: SPELT.get(word[0]) or marked.get(word[0].lower(), word[0]), text)
 
 
 def plain_punctuation(text):

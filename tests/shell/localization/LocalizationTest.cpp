@@ -1,7 +1,16 @@
+#include "engine/audio/AudioClip.h"
+#include "engine/data/DataError.h"
+#include "engine/data/Resources.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Label.h"
 #include "shell/localization/Translator.h"
 #include "support/GameTest.h"
+#include "support/ProjectFolder.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <set>
+#include <string>
 
 namespace hg {
 namespace {
@@ -56,6 +65,49 @@ TEST_F(LocalizationTest, EveryRowOfTheGamesTableIsWholeAndSurvivesASwitchOfLangu
             EXPECT_EQ(Localization::Translate(row[1]), text) << row[0];
             EXPECT_EQ(Localization::Translate(row[2]), text) << row[0];
         }
+    }
+}
+
+// A row whose key starts with a voice is a spoken line, with a clip of its own in each language; every clip is one.
+TEST_F(LocalizationTest, EverySpokenLineHasBothClipsAndEveryClipHasItsLine) {
+    constexpr std::string_view Voices[] = {"mask_", "radio_", "hollow_"};
+    constexpr std::string_view Languages[] = {"ru", "en"};
+    const auto isSpoken = [&](const std::string& key) {
+        return std::ranges::any_of(Voices, [&](std::string_view voice) { return key.starts_with(voice); });
+    };
+
+    Localization::Init();
+    std::set<std::string> spoken;
+    for (const Localization::Row& row : Localization::Parsed())
+        if (!row.empty() && isSpoken(row[0]))
+            spoken.insert(row[0]);
+    ASSERT_FALSE(spoken.empty());
+
+    for (const std::string_view language : Languages) {
+        const std::filesystem::path folder = ProjectFolder() / "data/sounds/voices" / language;
+        std::set<std::string> clips;
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+            const std::string name = entry.path().filename().string();
+            EXPECT_EQ(entry.path().extension(), ".ogg") << name;
+            clips.insert(entry.path().stem().string());
+        }
+        for (const std::string& key : spoken) {
+            if (!clips.contains(key)) {
+                ADD_FAILURE() << "no " << language << " clip for " << key;
+                continue;
+            }
+            // Every line is a word or two at least, and none is a speech; an empty or cut file shows here.
+            const std::string path = "sounds/voices/" + std::string(language) + "/" + key + ".ogg";
+            try {
+                const float seconds = Resources::Load<AudioClip>(path)->Length();
+                EXPECT_GT(seconds, 0.8f) << path;
+                EXPECT_LT(seconds, 10.0f) << path;
+            } catch (const DataError& error) {
+                ADD_FAILURE() << error.what();
+            }
+        }
+        for (const std::string& clip : clips)
+            EXPECT_TRUE(spoken.contains(clip)) << "no line for the " << language << " clip " << clip;
     }
 }
 
