@@ -72,6 +72,12 @@ class Stride:
         ])(swing)
         return {"Step" + side: (x + 0.04 * np.sin(np.pi * swing), y, height), "Foot" + side: (heel, droop, self.splay)}
 
+    def paw(self, side, phase, curl=0.0):
+        """The same cycle for a hand that walks: the Paw and Hand channels, with the fingers lifting as it leaves."""
+        foot = self.channels(side, phase)
+        heel, droop, splay = foot["Foot" + side]
+        return {"Paw" + side: foot["Step" + side], "Hand" + side: (heel, splay, curl - 0.5 * droop)}
+
 
 def write_clip(armature, biped, clip):
     """Samples a clip into an action, on a track of its own so that it is exported under its name."""

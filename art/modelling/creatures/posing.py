@@ -9,6 +9,9 @@ positive roll leans left and a positive yaw turns left. The right side's channel
     WristLeft                       metres from the shoulder, along the world's axes
     ElbowLeft                       the direction in which the elbow points
     HandLeft                        bend towards the palm, turn of the palm to the back, curl of the fingers
+    PawLeft                         where the wrist of a hand laid flat is, for a creature that walks on its hands,
+                                    with a height of 0 at rest; it stands in for WristLeft, and HandLeft then reads as
+                                    the lift of the heel of the hand about its knuckles, its turn outward and the curl
     StepLeft                        where the ball of the foot is, with a height of 0 on the ground
     FootLeft                        lift of the heel, droop of the toes, turn outward
 """
@@ -58,7 +61,10 @@ class Biped:
         # The right limbs are solved as the left limbs of the creature's mirror image.
         image = {bone: (_reflected(rotation), place * MIRROR) for bone, (rotation, place) in placed.items()}
         for side, limbs in (("Left", placed), ("Right", image)):
-            self._pose_arm(limbs, channel("Wrist" + side), channel("Elbow" + side), channel("Hand" + side))
+            if "Paw" + side in pose:
+                self._plant_arm(limbs, channel("Paw" + side), channel("Elbow" + side), channel("Hand" + side))
+            else:
+                self._pose_arm(limbs, channel("Wrist" + side), channel("Elbow" + side), channel("Hand" + side))
             self._pose_leg(limbs, channel("Step" + side), channel("Foot" + side))
         return placed | {bone.replace("Left", "Right"): (_reflected(rotation), place * MIRROR)
                          for bone, (rotation, place) in image.items() if bone.endswith("Left")}
@@ -103,6 +109,21 @@ class Biped:
         self._bend(placed, "FingersLeft", _about(knuckles, curl * 0.7))
         self._bend(placed, "ClawsLeft", _about(knuckles, max(curl, 0) * 1.1))
         self._bend(placed, "ThumbLeft", _about(along, curl * 0.5))
+
+    def _plant_arm(self, placed, paw, elbow, hand):
+        # The hand turns about its knuckles, as a foot does about its ball, so a hand on the ground stays where it is.
+        heel, splay, curl = hand
+        palm = turn(heel, 0, splay)
+        knuckles = paw + (0, 0, self.start["HandLeft"][2]) + self.span["HandLeft"]
+        wrist = knuckles - palm @ self.span["HandLeft"]
+        self._pose_arm(placed, wrist - self._joint(placed, "ShoulderLeft"), elbow, (0, 0, 0))
+        self._reach(placed, "UpperArmLeft", "ForearmLeft", wrist - self._joint(placed, "UpperArmLeft"), elbow)
+        self._aim(placed, "HandLeft", palm)
+        # The fingers stay flat as the heel of the hand lifts, as toes do.
+        bend = np.cross(self.span["FingersLeft"], self.span["ClawsLeft"])
+        self._aim(placed, "FingersLeft", turn(0, 0, splay) @ _about(bend, curl * 0.7))
+        self._bend(placed, "ClawsLeft", _about(bend, max(curl, 0) * 1.1))
+        self._bend(placed, "ThumbLeft", _about(self.span["HandLeft"], curl * 0.5))
 
     def _pose_leg(self, placed, step, foot):
         heel, droop, splay = foot

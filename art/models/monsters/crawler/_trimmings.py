@@ -1,0 +1,55 @@
+"""What is set on the crawler's skin: needle teeth, hooked claws on all four limbs, and spurs along the spine."""
+
+import numpy as np
+
+from modelling.creatures.dressing import spike
+from modelling.creatures.shapes import MIRROR, unit
+from models.monsters.crawler._body import FINGERS, THUMB, TOES, vertebrae
+from models.monsters.crawler._head import lower_gum, upper_gum
+from models.monsters.crawler._skeleton import HAND_BACK, on_head, on_jaw
+
+SIDES = (("Left", np.ones(3)), ("Right", MIRROR))
+TEETH_PER_JAW = 22
+
+# Colours from root to tip.
+TOOTH = (0x2A120E, 0x8A7A58, 0xCCC4A6)
+CLAW = (0x2A1512, 0x171210, 0x4E4234)
+SPUR = (0x4A1C17, 0x7A6A50, 0xC2B89C)
+
+
+def _teeth(random):
+    for bone, place, gum, growth in (("Head", on_head, upper_gum, -1), ("Jaw", on_jaw, lower_gum, 1)):
+        for along in np.linspace(-0.95, 0.95, TEETH_PER_JAW - (growth > 0)):
+            fang = np.exp(-((abs(along) - 0.3) / 0.1) ** 2)
+            length = (0.022 - 0.008 * abs(along) + 0.012 * fang) * random.uniform(0.7, 1.25)
+            root = gum(along)
+            outward = unit(root * (1, 1, 0) + (0, 0.03, 0))
+            grown = np.array([*random.normal(0, 0.0025, 2), growth * length]) + outward * length * 0.25
+            path = place(root + outward * 0.002, root + outward * 0.005 + grown * 0.58, root + outward * 0.003 + grown)
+            yield spike(bone, path, np.array((0.005, 0.004)) * random.uniform(0.85, 1.1), TOOTH)
+
+
+def _claws():
+    digits = [("Claws", finger, 0.05, -HAND_BACK) for finger in FINGERS] + [("Thumb", THUMB, 0.035, -HAND_BACK)]
+    digits += [("Toes", toe, 0.035, np.array([0, 0, -1.0])) for toe in TOES]
+    for bone, joints, length, hook in digits:
+        along = unit(joints[-1] - joints[-2]) * length
+        path = joints[-1] + np.array([-0.15 * along, 0.5 * along + hook * length * 0.12, along + hook * length * 0.45])
+        for side, mirror in SIDES:
+            yield spike(bone + side, path * mirror, (0.0075, 0.0052), CLAW)
+
+
+def _spurs(clay, random):
+    for bone, centre, outward in vertebrae()[4:23]:
+        root = clay.surface_point(centre, outward, -0.01)
+        middle = np.exp(-((centre[1] + 0.1) / 0.25) ** 2)
+        length = (0.025 + 0.04 * middle) * random.uniform(0.7, 1.2)
+        sweep = np.array([random.normal(0, 0.12), 0.45, 0])
+        path = [root, root + outward * length / 2, root + (outward + sweep) * length]
+        yield spike(bone, path, (0.012, 0.007), SPUR, sides=5)
+
+
+def make_trimmings(clay, seed):
+    """All the trimmings, fitted to the sculpted clay."""
+    random = np.random.default_rng(seed)
+    return [*_teeth(random), *_claws(), *_spurs(clay, random)]
