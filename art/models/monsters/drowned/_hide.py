@@ -14,8 +14,9 @@ TRIANGLES = 4300
 WET_ROUGHNESS = 0.34
 
 GREY, GREEN, PALLOR, MARBLE, BRUISE = 0x727A6E, 0x4E5A45, 0x9DA08E, 0x34413F, 0x4C4450
-SLIME, RAW, BLOOD, MUD, PIT = 0x3F4A2C, 0x6E4A40, 0x301812, 0x2B261C, 0x0A0807
+SLIME, RAW, BLOOD, MUD, PIT = 0x3F4A2C, 0x6A5046, 0x301812, 0x2B261C, 0x0A0807
 SOCKET_LIGHT = 0x1A2014
+BLISTER = 0xB4AE8C
 
 
 def _blisters(points):
@@ -62,7 +63,7 @@ def _paint(points, clay):
     coat.glaze(MARBLE, 0.6 * ramp(hollow, -0.02, 0.1))
     coat.glaze(PALLOR, 0.4 * ramp(hollow, -0.04, -0.16))
     blisters = _blisters(points)
-    coat.glaze(PALLOR, 0.6 * ramp(blisters, -0.6, -0.2)).glaze(RAW, 0.8 * ramp(blisters, -0.1, 0.2))
+    coat.glaze(BLISTER, 0.65 * ramp(blisters, -0.6, -0.2)).glaze(RAW, 0.55 * ramp(blisters, 0.05, 0.35))
     # Slime gathers on the back and shoulders, where it floated face down.
     back = ramp(points[:, 1], -0.02, 0.14) * ramp(points[:, 2], 1.0, 1.45)
     coat.glaze(SLIME, 0.7 * back * ramp(noise(points, 14, 64, octaves=3), -0.5, 1.0))

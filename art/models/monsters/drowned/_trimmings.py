@@ -13,7 +13,7 @@ from models.monsters.drowned._skeleton import HAND_BACK, on_head, on_jaw
 
 TEETH_PER_JAW = 14
 EYE_RADIUS = 0.009
-EYE_LIGHT = 0x8E9C88
+EYE_LIGHT = 0x4E5A4A
 WEED_STRANDS = 16
 
 # Colours from root to tip.
@@ -61,17 +61,17 @@ def _eyes():
 
 
 def _paint_weed(points):
-    coat = Coat(points, 0x3C4A24)
-    coat.glaze(0x1C2412, 0.7 * ramp(noise(points, (30, 30, 6), 72), -1, 1.5))
-    return coat.glaze(0x5C5E34, 0.5 * ramp(noise(points, 50, 73, octaves=1), 0.2, 1.6)).colours
+    coat = Coat(points, 0x56652E)
+    coat.glaze(0x2E3A18, 0.6 * ramp(noise(points, (30, 30, 6), 72), -1, 1.5))
+    return coat.glaze(0x7A7A40, 0.5 * ramp(noise(points, 50, 73, octaves=1), 0.2, 1.6)).colours
 
 
 def _weed(clay, random):
-    """Ribbons of waterweed snagged over the shoulders and hanging down the back and chest."""
+    """Ribbons of waterweed snagged round the neck and hanging down the back and chest, clear of the arms."""
     vertices, faces = [], []
     for strand in range(WEED_STRANDS):
         angle = random.uniform(-0.5, 0.5) + (0 if strand % 2 else np.pi)
-        x = random.uniform(0.05, 0.26) * (1 if strand % 4 < 2 else -1)
+        x = random.uniform(0.03, 0.15) * (1 if strand % 4 < 2 else -1)
         outward = np.array([np.sign(x) * 0.4, np.cos(angle), 0.9])
         top = clay.surface_point((x, 0.0, 1.48), outward, 0.006)
         length = random.uniform(0.25, 0.6)
@@ -80,9 +80,10 @@ def _weed(clay, random):
         for row in range(5):
             down = row / 4
             depth = top[2] - length * down
-            fall = clay.surface_point((x * (1 + 0.2 * down), 0.0, depth), (np.sign(x) * 0.3, np.cos(angle), 0), 0.008)
+            fall = clay.surface_point((x * (1 + 0.2 * down), 0.0, depth), (np.sign(x) * 0.3, np.cos(angle), 0), 0.005)
             sway = random.normal(0, 0.01)
-            vertices += [fall + (sway - width / 2, 0, 0), fall + (sway + width / 2 * (1 - down * 0.6), 0, 0)]
+            taper = width / 2 * (1 - down * 0.8)
+            vertices += [fall + (sway - taper, 0, 0), fall + (sway + taper, 0, 0)]
         faces += [[first + 2 * row, first + 2 * row + 1, first + 2 * row + 3, first + 2 * row + 2] for row in range(4)]
     return Trimming(meshes.from_faces("Weed", np.array(vertices), faces), _paint_weed)
 
