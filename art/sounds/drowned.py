@@ -70,8 +70,8 @@ def detected(rng):
 def death(rng):
     """A moan that sinks into a long last gurgle, as if it were going under again."""
     last = moan(rng, 1.6, (96, 84, 70, 55, 44), "ao@u", (0.3, 1, 0.8, 0.5, 0.2, 0))
-    return reverberate(rng, mix((0, 0, last), (1.2, -3, gurgle(rng, 1.6, 45)), (2.2, -10, bubbles(rng, 1.0, 14, 80, 400))),
-                       1.6, -14)
+    sinking = mix((0, 0, last), (1.2, -3, gurgle(rng, 1.6, 45)), (2.2, -10, bubbles(rng, 1.0, 14, 80, 400)))
+    return reverberate(rng, sinking, 1.6, -14)
 
 
 def body_fall(rng):

@@ -11,7 +11,8 @@ protected:
         WriteData("graph.json", R"({"type": "AnimatorGraph", "Model": "models/monsters/drowned.glb",
             "States": {"Idle": {"Clip": "Idle", "Loop": true}, "Walk": {"Clip": "Walk", "Loop": true},
                        "Run": {"Clip": "Run", "Loop": true}, "Attack1": {"Clip": "Attack1"},
-                       "Attack2": {"Clip": "Attack2"}, "Hit": {"Clip": "Hit"}, "PlayerLost": {"Clip": "PlayerLost"}}})");
+                       "Attack2": {"Clip": "Attack2"}, "Hit": {"Clip": "Hit"},
+                       "PlayerLost": {"Clip": "PlayerLost"}}})");
         LoadScene(R"({"name": "Drowned", "template": "models/monsters/drowned.glb",
                       "components": {"Animator": {"Graph": "graph.json"}}})");
     }
