@@ -21,7 +21,7 @@ BLISTER = 0xB4AE8C
 
 def _blisters(points):
     """Above 0 inside a blister, where the top skin has come away."""
-    return noise(points, 11, 41, octaves=4) - 1.55
+    return noise(points, 17, 41, octaves=4) - 1.75
 
 
 def _marbling(points):
