@@ -1,0 +1,94 @@
+"""What is set on the drowned's skin: teeth, clouded eyes, claws gone black, and waterweed caught on it."""
+
+import numpy as np
+
+from modelling import meshes
+from modelling.creatures.dressing import Trimming, spike
+from modelling.creatures.pigment import Coat, distance_to, noise
+from modelling.creatures.shapes import MIRROR, ramp, unit
+from modelling.materials import linear
+from models.monsters.drowned._body import FINGERS, LONG_FINGERS, THUMB, TOES
+from models.monsters.drowned._head import EYE, lower_gum, upper_gum
+from models.monsters.drowned._skeleton import HAND_BACK, on_head, on_jaw
+
+TEETH_PER_JAW = 14
+EYE_RADIUS = 0.009
+EYE_LIGHT = 0x4E5A4A
+WEED_STRANDS = 16
+
+# Colours from root to tip.
+TOOTH = (0x2A1A12, 0x6E6548, 0xA49B7C)
+CLAW = (0x2A2420, 0x181614, 0x4A4436)
+
+
+def _teeth(random):
+    for bone, place, gum, growth in (("Head", on_head, upper_gum, -1), ("Jaw", on_jaw, lower_gum, 1)):
+        for along in np.linspace(-0.9, 0.9, TEETH_PER_JAW - (growth > 0)):
+            if random.uniform() < 0.18:
+                continue  # The water has loosened some of them out.
+            length = (0.02 - 0.006 * abs(along)) * random.uniform(0.6, 1.25)
+            root = gum(along)
+            outward = unit(root * (1, 1, 0) + (0, 0.03, 0))
+            grown = np.array([*random.normal(0, 0.003, 2), growth * length])
+            path = place(root + outward * 0.002, root + outward * 0.005 + grown * 0.58, root + outward * 0.003 + grown)
+            yield spike(bone, path, np.array((0.0072, 0.0058)) * random.uniform(0.9, 1.1), TOOTH)
+
+
+def _claws():
+    digits = [("ClawsLeft", finger, 0.1, -HAND_BACK, np.ones(3)) for finger in LONG_FINGERS]
+    digits += [("ClawsRight", finger, 0.06, -HAND_BACK, MIRROR) for finger in FINGERS]
+    digits += [("Thumb" + side, THUMB, 0.045, -HAND_BACK, mirror) for side, mirror in (("Left", 1), ("Right", MIRROR))]
+    digits += [("Toes" + side, toe, 0.035, np.array([0, 0, -0.2]), mirror)
+               for toe in TOES for side, mirror in (("Left", 1), ("Right", MIRROR))]
+    for bone, joints, length, hook, mirror in digits:
+        along = unit(joints[-1] - joints[-2]) * length
+        path = joints[-1] + np.array([-0.15 * along, 0.45 * along, along + hook * length * 0.3])
+        yield spike(bone, path * mirror, (0.011, 0.008), CLAW)
+
+
+def _eyes():
+    def paint(points):
+        return Coat(points, 0x9AA294).glaze(0x5E6656, ramp(noise(points, 200, 71, octaves=1), 0, 1.5)).colours
+
+    def glow(points):
+        return np.outer(ramp(distance_to(points, EYE - (0, EYE_RADIUS, 0)), EYE_RADIUS * 1.4, EYE_RADIUS * 0.3),
+                        linear(EYE_LIGHT))
+
+    for mirror in (np.ones(3), MIRROR):
+        ball = meshes.tube("Eye", [EYE * mirror - (0, EYE_RADIUS * y, 0) for y in (-0.8, 0.2, 0.85)],
+                           EYE_RADIUS * np.array((0.9, 1, 0.55)), sides=6)
+        yield Trimming(ball, paint, "Head", glow)
+
+
+def _paint_weed(points):
+    coat = Coat(points, 0x56652E)
+    coat.glaze(0x2E3A18, 0.6 * ramp(noise(points, (30, 30, 6), 72), -1, 1.5))
+    return coat.glaze(0x7A7A40, 0.5 * ramp(noise(points, 50, 73, octaves=1), 0.2, 1.6)).colours
+
+
+def _weed(clay, random):
+    """Ribbons of waterweed snagged round the neck and hanging down the back and chest, clear of the arms."""
+    vertices, faces = [], []
+    for strand in range(WEED_STRANDS):
+        angle = random.uniform(-0.5, 0.5) + (0 if strand % 2 else np.pi)
+        x = random.uniform(0.03, 0.15) * (1 if strand % 4 < 2 else -1)
+        outward = np.array([np.sign(x) * 0.4, np.cos(angle), 0.9])
+        top = clay.surface_point((x, 0.0, 1.48), outward, 0.006)
+        length = random.uniform(0.25, 0.6)
+        width = random.uniform(0.012, 0.026)
+        first = len(vertices)
+        for row in range(5):
+            down = row / 4
+            depth = top[2] - length * down
+            fall = clay.surface_point((x * (1 + 0.2 * down), 0.0, depth), (np.sign(x) * 0.3, np.cos(angle), 0), 0.005)
+            sway = random.normal(0, 0.01)
+            taper = width / 2 * (1 - down * 0.8)
+            vertices += [fall + (sway - taper, 0, 0), fall + (sway + taper, 0, 0)]
+        faces += [[first + 2 * row, first + 2 * row + 1, first + 2 * row + 3, first + 2 * row + 2] for row in range(4)]
+    return Trimming(meshes.from_faces("Weed", np.array(vertices), faces), _paint_weed)
+
+
+def make_trimmings(clay, seed):
+    """All the trimmings, fitted to the sculpted clay."""
+    random = np.random.default_rng(seed)
+    return [*_teeth(random), *_claws(), *_eyes(), _weed(clay, random)]
