@@ -6,14 +6,28 @@
 #include "engine/storage/UserFolder.h"
 #include "shell/saves/DataHandler.h"
 
+#include <filesystem>
 #include <random>
 
 namespace hg {
 namespace {
 
+namespace fs = std::filesystem;
+
+/// The folder that holds data/ and built-data/. In the build folder they lie beside the program; an installed game
+/// keeps them in share/hollowgrin/ beside its bin/. Either way they are found from the program, wherever it is run.
+fs::path DataRoot() {
+    const fs::path program = Application::ProgramFolder();
+    std::error_code missing;
+    if (fs::is_directory(program / "data", missing))
+        return program;
+    return (program / ".." / "share" / "hollowgrin").lexically_normal();
+}
+
 EngineOptions EngineOptionsFor(const LaunchOptions& launch, AudioOutput sound) {
+    const fs::path root = DataRoot();
     EngineOptions options;
-    options.DataFolders = {Application::ProgramFolder() / "data", Application::ProgramFolder() / "built-data"};
+    options.DataFolders = {root / "data", root / "built-data"};
     options.UserFolder = launch.UserFolder.empty() ? UserFolder::SystemDefault(GameTitle).string() : launch.UserFolder;
     options.Seed = launch.Seed ? *launch.Seed : std::random_device()();
     options.Sound = sound;
