@@ -92,9 +92,9 @@ def build_string(bench):
     for bone, side in HALVES.items():
         bench.part(bone)
         tip, nut = np.array([side * SPAN, TIP, GROOVE]), np.array([side * 4, NUT, GROOVE])
+        serving = [tuple(nut + (tip - nut) * share) for share in (0.05, 0.3)]
         bench.add(waxed, rod([tuple(tip), tuple(nut)], 1.7, 6))
-        bench.add(finishes.matte(0x4A3B2C, dirt=0.6), rod([tuple(nut + (tip - nut) * 0.05), tuple(nut + (tip - nut)
-                                                                                                * 0.3)], 2.3, 6))
+        bench.add(finishes.matte(0x4A3B2C, dirt=0.6), rod(serving, 2.3, 6))
 
 
 def build_bolt(bench, nock, z=0.0):
