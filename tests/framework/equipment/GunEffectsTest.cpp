@@ -222,6 +222,26 @@ TEST_F(CorrectorTest, AMixedReloadShortOfCartridgesHidesTheEmptyPlacesAndBringsB
     EXPECT_EQ(Shown(), "LL----");
 }
 
+TEST_F(CorrectorTest, AReloadClearsTheSpentPlacesAndFillsThemASecondLater) {
+    LoadCorrected(fmt::format(R"("m_CartridgeCorrector": {{{}, "CartridgeChangeMethod": "DisableWholeCartridge"}})",
+                              SixCartridges));
+    Arm(6, 6);
+    Fire(4);
+    ASSERT_EQ(Magazine(), 2);
+    EXPECT_EQ(Shown(), "LLLLLL") << "only a gun that changes them while firing shows spent cartridges";
+    ASSERT_TRUE(ThePlayer().Reload.TryStart());
+    const float start = ThePlayer().Reload.StartTime();
+
+    RunSeconds(start + 0.45f - Time::Now());
+    EXPECT_EQ(Shown(), "LLLLLL");
+    RunSeconds(0.1f);
+    EXPECT_EQ(Shown(), "----LL");
+    RunSeconds(0.9f);
+    EXPECT_EQ(Shown(), "----LL");
+    RunSeconds(0.1f);
+    EXPECT_EQ(Shown(), "LLLLLL");
+}
+
 TEST_F(CorrectorTest, TheSlideStaysBackAfterTheLastShotUnlessAReloadBeginsFirst) {
     const std::string_view slide = R"("m_CartridgeCorrector": {"ChangeCartridgeWhileFiring": true},
         "m_MovingPartsCorrector": {"MovingParts": [{"BoneName": "Slide", "EmptyPosition": [0, 0, -0.034]}]})";

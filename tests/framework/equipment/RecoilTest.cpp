@@ -60,6 +60,31 @@ TEST_F(RecoilTest, HeldFireClimbsTheViewWhichComesBackByWhatThePlayerLeftOfIt) {
     EXPECT_NEAR(Pitch(), pulledDown, 0.01f);
 }
 
+TEST_F(RecoilTest, ANewRunDropsAWaitingRecoveryButNotOneUnderWay) {
+    struct Case {
+        const char* Name;
+        float Pause;  ///< Between the two runs; the recovery begins 0.2 s after the first.
+        bool StillRecovering;
+    };
+    for (const Case& each : {Case{"waiting", 0.1f, false}, Case{"under way", 0.4f, true}}) {
+        SCOPED_TRACE(each.Name);
+        LoadRecoil(R"("m_CameraRecoil": {"RecoilPattern": [[-20, 0]], "RecoilControlDelay": 0.2,
+            "RecoilControlDuration": 0.5})");
+        Arm(30, 0, FireMode::FullAuto);
+        HoldTrigger(0.3f);
+        RunSeconds(each.Pause);
+        HoldTrigger(0.1f);
+
+        // Within the second run's own delay only a recovery that had begun goes on.
+        const float released = Pitch();
+        RunSeconds(0.15f);
+        if (each.StillRecovering)
+            EXPECT_GT(Pitch(), released + 0.1f);
+        else
+            EXPECT_EQ(Pitch(), released);
+    }
+}
+
 TEST_F(RecoilTest, WithoutAPatternOnlyTheKicksPlay) {
     LoadRecoil(R"("m_WeaponModelRecoil": {"ShootForce": {"RotForce": [-2, 0, 0]}},
         "m_CameraRecoil": {"RecoilControlDelay": 0.2, "RecoilControlDuration": 0.5})");

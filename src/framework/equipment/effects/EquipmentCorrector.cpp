@@ -55,8 +55,8 @@ void EquipmentCorrector::OnStart() {
 
     m_Item = m_EHandler->CurrentItem();
     if (m_Item) {
-        m_Item->CurrentAmmoInfo.AddChangeListener({this, &EquipmentCorrector::ListenToAmmo});
-        GetPlayer()->Reload.AddStartListener({this, &EquipmentCorrector::ListenToReload});
+        m_Item->CurrentAmmoInfo.AddChangeListener({this, &EquipmentCorrector::OnAmmoChanged});
+        GetPlayer()->Reload.AddStartListener({this, &EquipmentCorrector::OnReloadStart});
         OnAmmoChanged(m_Item->CurrentAmmoInfo.Get());
     }
     MakeCartridges();
@@ -64,9 +64,9 @@ void EquipmentCorrector::OnStart() {
 
 void EquipmentCorrector::OnDestroy() {
     if (m_Item)
-        m_Item->CurrentAmmoInfo.RemoveChangeListener({this, &EquipmentCorrector::ListenToAmmo});
+        m_Item->CurrentAmmoInfo.RemoveChangeListener({this, &EquipmentCorrector::OnAmmoChanged});
     if (const Ref<Player> player = GetPlayer())
-        player->Reload.RemoveStartListener({this, &EquipmentCorrector::ListenToReload});
+        player->Reload.RemoveStartListener({this, &EquipmentCorrector::OnReloadStart});
     for (const Ref<CartridgeObject>& cartridge : m_Cartridges) {
         if (cartridge)
             cartridge->Object().Destroy();

@@ -62,8 +62,6 @@ protected:
     void OnDestroy() override;
 
     bool IsActiveItem() const;
-    void ListenToAmmo(const EquipmentItem::AmmoInfo& info) { OnAmmoChanged(info); }
-    void ListenToReload() { OnReloadStart(); }
 
     CartridgeCorrector m_CartridgeCorrector;
     MovingPartsCorrector m_MovingPartsCorrector;

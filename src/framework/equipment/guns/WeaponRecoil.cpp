@@ -158,7 +158,9 @@ void WeaponRecoil::OnFrame() {
 void WeaponRecoil::FollowPattern() {
     const std::vector<Vector2>& pattern = m_CameraRecoil.RecoilPattern;
     const int shots = m_AttachedWeapon ? m_AttachedWeapon->ContinuouslyUsedTimes() : 1;
-    const Vector2 speed = pattern[static_cast<std::size_t>(Clamp(shots - 1, 0, static_cast<int>(pattern.size()) - 1))];
+    // The last entry serves every shot beyond the pattern.
+    const int entry = Clamp(shots - 1, 0, static_cast<int>(pattern.size()) - 1);
+    const Vector2 speed = pattern[static_cast<std::size_t>(entry)];
     const float scale =
         m_CameraRecoil.RecoilPatternMultiplier * Time::Delta() * (IsAiming() ? m_CameraRecoil.AimMultiplier : 1.0f);
     const Vector2 move = speed * scale;
