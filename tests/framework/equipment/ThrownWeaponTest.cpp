@@ -233,10 +233,11 @@ TEST_F(ThrownWeaponTest, OnlyAShotThatSpentACartridgeSendsABoltOff) {
 }
 
 TEST_F(ThrownWeaponTest, ABoltHurtsByItsSpeed) {
+    // At 40 the curve lies between its keys, and its flat tangents keep it above the straight line (87.5).
     const struct {
         float Speed;
         float Damage;
-    } cases[] = {{60.0f, 100.0f}, {50.0f, 100.0f}, {10.0f, 50.0f}, {0.0f, 0.0f}};
+    } cases[] = {{60.0f, 100.0f}, {50.0f, 100.0f}, {40.0f, 92.19f}, {10.0f, 50.0f}, {0.0f, 0.0f}};
 
     WriteData("test/plain_bolt.json", R"({"components": {"BoxCollider": {}, "RigidBody": {"UsesGravity": false},
         "ShaftedProjectile": {"m_Mask": ["Default"]}}})");
