@@ -157,6 +157,22 @@ TEST_F(ThrownWeaponTest, EitherThrowHidesTheItemThenSendsItOffAndTakesItFromTheI
     }
 }
 
+TEST_F(ThrownWeaponTest, PuttingAGrenadeAwayMidThrowKeepsItAndWhatIsTakenUpInstead) {
+    Load("", "", "");
+    const Item crossbow = std::make_shared<SaveableItem>(*ItemDatabase::Default()->GetItemData("Crossbow"));
+    Holster()[1].SetItem(crossbow);
+    const Item grenade = Arm("Grenade");
+    ASSERT_TRUE(ThePlayer().UseOnce.Try());
+    RunSeconds(0.7f);
+    ASSERT_TRUE(ThePlayer().EquipItem.Try(crossbow, false));
+    RunSeconds(0.5f);
+    EXPECT_TRUE(Find::All<Explosive>().empty()) << "nothing is thrown once it is put away";
+    RunSeconds(1.5f);
+    EXPECT_EQ(Holster()[0].Item(), grenade);
+    EXPECT_EQ(Holster()[1].Item(), crossbow);
+    EXPECT_EQ(ThePlayer().EquippedItem.Get(), crossbow);
+}
+
 TEST_F(ThrownWeaponTest, AThrownGrenadeHurtsWhatStandsNearWhereItGoesOff) {
     Load("", "", Dummy);
     std::vector<float> changes;
@@ -233,10 +249,11 @@ TEST_F(ThrownWeaponTest, OnlyAShotThatSpentACartridgeSendsABoltOff) {
 }
 
 TEST_F(ThrownWeaponTest, ABoltHurtsByItsSpeed) {
+    // At 40 the curve lies between its keys, and its flat tangents keep it above the straight line (87.5).
     const struct {
         float Speed;
         float Damage;
-    } cases[] = {{60.0f, 100.0f}, {50.0f, 100.0f}, {10.0f, 50.0f}, {0.0f, 0.0f}};
+    } cases[] = {{60.0f, 100.0f}, {50.0f, 100.0f}, {40.0f, 92.19f}, {10.0f, 50.0f}, {0.0f, 0.0f}};
 
     WriteData("test/plain_bolt.json", R"({"components": {"BoxCollider": {}, "RigidBody": {"UsesGravity": false},
         "ShaftedProjectile": {"m_Mask": ["Default"]}}})");

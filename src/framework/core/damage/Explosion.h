@@ -19,8 +19,6 @@ public:
     /// The detonator is taken for the record only.
     void Explode(const Ref<LivingEntity>& detonator);
 
-    float Radius() const { return m_Radius; }
-
 private:
     void OnStart() override;
     Routine ExplodeNextFrame();

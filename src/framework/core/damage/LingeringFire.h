@@ -24,7 +24,6 @@ public:
     void StartFire();
 
     bool CanDamage() const { return m_CanDamage; }
-    float DamageMultiplier() const { return m_DamageMultiplier; }
     int AffectedEntityCount() const { return static_cast<int>(m_AffectedEntities.size()); }
 
 private:

@@ -68,6 +68,11 @@ void ThrowingWeapon::Wield(const std::shared_ptr<SaveableItem>& item) {
     m_IsThrown = false;
 }
 
+void ThrowingWeapon::Unwield() {
+    EquipmentItem::Unwield();
+    m_Throw.Stop();
+}
+
 bool ThrowingWeapon::TryUseOnce(Camera& camera) {
     if (m_IsThrown)
         return false;
@@ -87,7 +92,7 @@ void ThrowingWeapon::StartThrow(ThrowingSettings& settings, std::string_view spe
     SetAnimatorValue(speedParameter, settings.AnimThrowSpeed);
     SetAnimatorTrigger(trigger);
     m_EHandler->PlaySounds(settings.ThrowAudio);
-    StartRoutine(Throw(&settings, &camera));
+    m_Throw = StartRoutine(Throw(&settings, &camera));
 }
 
 Routine ThrowingWeapon::Throw(const ThrowingSettings* settings, Ref<Camera> camera) {

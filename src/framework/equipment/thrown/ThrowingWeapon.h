@@ -42,6 +42,9 @@ public:
 
     void Wield(const std::shared_ptr<SaveableItem>& item) override;
 
+    /// Putting it away breaks off a throw under way, which would otherwise spend whatever is held next.
+    void Unwield() override;
+
 private:
     void OnCreate() override;
     void OnStart() override;
@@ -57,6 +60,7 @@ private:
     ThrowingSettings m_LongThrowSettings;
     ThrowingSettings m_ShortThrowSettings;
     bool m_IsThrown = false;
+    RoutineHandle m_Throw;
 };
 
 }  // namespace hg
