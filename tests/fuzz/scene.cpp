@@ -12,14 +12,17 @@ namespace hg {
 namespace {
 
 struct Game {
-    Game() : Folder(), Engine(Folder.Options()) { RegisterGameComponents(); }
-    FuzzFolder Folder;
+    explicit Game(FuzzFolder& folder) : Folder(folder), Engine(folder.Options()) { RegisterGameComponents(); }
+    FuzzFolder& Folder;
     hg::Engine Engine;
 };
 
+/// The engine is never destroyed: the game ends it before any static goes, but at the exit of a fuzzer some that the
+/// last input made have gone already. The folder, made first, goes last.
 Game& TheGame() {
-    static Game game;
-    return game;
+    static FuzzFolder folder;
+    static Game* const game = new Game(folder);
+    return *game;
 }
 
 }  // namespace
