@@ -32,6 +32,11 @@ if(HG_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+option(HG_FUZZ "With the sanitizers, also build the fuzzers of what is read from the user's folder and from data" OFF)
+if(HG_FUZZ AND NOT HG_SANITIZE)
+    message(FATAL_ERROR "HG_FUZZ needs HG_SANITIZE: a fuzzer finds little without the sanitizers.")
+endif()
+
 # With paths made relative, every checkout on a machine shares one cache.
 find_program(CCACHE_PROGRAM ccache)
 if(CCACHE_PROGRAM)

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/host/Engine.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <span>
+#include <string_view>
+
+namespace hg {
+
+/// A fuzzer's own folder, made fresh for its run: the user's folder, a data folder laid over the game's, and the
+/// working folder. Each input starts from an empty user folder, and anything written elsewhere stops the run.
+class FuzzFolder {
+public:
+    FuzzFolder();
+    ~FuzzFolder();
+    FuzzFolder(const FuzzFolder&) = delete;
+    FuzzFolder& operator=(const FuzzFolder&) = delete;
+
+    const std::filesystem::path& User() const { return m_user; }
+
+    /// The game's data folders, with this one's own first, and the user's folder.
+    EngineOptions Options() const;
+
+    /// Writes a file into the data folder laid over the game's, where the fuzzer may put what it reads.
+    void WriteData(const std::filesystem::path& name, std::string_view contents);
+
+    /// Aborts when anything has changed outside the user's folder since the last call, then empties it.
+    void Check();
+
+    /// Aborts when a file operation of the running UserFolder aims outside it.
+    void Watch() const;
+
+private:
+    using Listing = std::map<std::filesystem::path, std::uintmax_t>;
+    Listing ListOutside() const;
+
+    std::filesystem::path m_root;
+    std::filesystem::path m_user;
+    std::filesystem::path m_data;
+    Listing m_outside;
+};
+
+/// The bytes of an input as text.
+inline std::string_view AsText(const std::uint8_t* data, std::size_t size) {
+    return {reinterpret_cast<const char*>(data), size};
+}
+
+}  // namespace hg
