@@ -81,6 +81,21 @@ void FuzzFolder::Watch() const {
     });
 }
 
+FuzzFolder& TheFuzzFolder() {
+    static FuzzFolder folder;
+    return folder;
+}
+
+FuzzGame& TheFuzzGame(void (*start)()) {
+    static FuzzFolder& folder = TheFuzzFolder();
+    static FuzzGame* const game = [start] {
+        FuzzGame* const made = new FuzzGame(folder);
+        start();
+        return made;
+    }();
+    return *game;
+}
+
 FuzzFolder::Listing FuzzFolder::ListOutside() const {
     Listing listing;
     for (auto entry = std::filesystem::recursive_directory_iterator(m_root);

@@ -2,27 +2,12 @@
 // them back.
 
 #include "engine/storage/Preferences.h"
-#include "engine/base/Log.h"
 #include "engine/storage/UserFolder.h"
 #include "fuzz/FuzzFolder.h"
 
-namespace hg {
-namespace {
-
-FuzzFolder& Folder() {
-    static FuzzFolder folder;
-    return folder;
-}
-
-}  // namespace
-}  // namespace hg
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace hg;
-    LogCapture log;
-    {
-        UserFolder folder(Folder().User());
-        Folder().Watch();
+    RunInUserFolder([&] {
         UserFolder::Replace(UserFolder::PathOf(Preferences::FileName), AsText(data, size));
         Preferences preferences;
         (void)Preferences::GetInt("CurrentLanguage");
@@ -33,7 +18,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Preferences::SetString("LoadSlotName", "slot");
         Preferences::DeleteKey("WasRaised");
         (void)Preferences::Save();
-    }
-    Folder().Check();
+    });
     return 0;
 }

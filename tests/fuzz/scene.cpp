@@ -8,29 +8,9 @@
 #include "engine/time/Scheduler.h"
 #include "fuzz/FuzzFolder.h"
 
-namespace hg {
-namespace {
-
-struct Game {
-    explicit Game(FuzzFolder& folder) : Folder(folder), Engine(folder.Options()) { RegisterGameComponents(); }
-    FuzzFolder& Folder;
-    hg::Engine Engine;
-};
-
-/// The engine is never destroyed: the game ends it before any static goes, but at the exit of a fuzzer some that the
-/// last input made have gone already. The folder, made first, goes last.
-Game& TheGame() {
-    static FuzzFolder folder;
-    static Game* const game = new Game(folder);
-    return *game;
-}
-
-}  // namespace
-}  // namespace hg
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace hg;
-    Game& game = TheGame();
+    FuzzGame& game = TheFuzzGame(&RegisterGameComponents);
     LogCapture log;
     game.Folder.WriteData("scenes/Fuzzed.json", AsText(data, size));
     try {

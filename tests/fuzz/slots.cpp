@@ -1,31 +1,15 @@
 // Feeds the list of save slots to the game as it starts: it lists the slots, finds the latest and deletes them all,
 // which removes folders by the names that the list gives.
 
-#include "engine/base/Log.h"
 #include "engine/storage/SaveStore.h"
 #include "engine/storage/StorageError.h"
 #include "engine/storage/UserFolder.h"
 #include "fuzz/FuzzFolder.h"
 #include "shell/saves/SaveManager.h"
 
-namespace hg {
-namespace {
-
-FuzzFolder& Folder() {
-    static FuzzFolder folder;
-    return folder;
-}
-
-}  // namespace
-}  // namespace hg
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace hg;
-    LogCapture log;
-    {
-        UserFolder folder(Folder().User());
-        SaveStore store;
-        Folder().Watch();
+    RunInUserFolder<SaveStore>([&] {
         UserFolder::Replace(SaveManager::GetFilePath(), AsText(data, size));
         try {
             const std::vector<SaveSlot> slots = SaveManager::Slots();
@@ -37,7 +21,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         } catch (const StorageError&) {
             // A folder that a slot names may be taken by a file.
         }
-    }
-    Folder().Check();
+    });
     return 0;
 }

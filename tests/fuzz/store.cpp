@@ -1,6 +1,5 @@
 // Feeds a slot's file to the keyed store, as a load does: it asks for keys of each type, then writes one back.
 
-#include "engine/base/Log.h"
 #include "engine/data/DataError.h"
 #include "engine/storage/SaveStore.h"
 #include "engine/storage/UserFolder.h"
@@ -11,11 +10,6 @@
 
 namespace hg {
 namespace {
-
-FuzzFolder& Folder() {
-    static FuzzFolder folder;
-    return folder;
-}
 
 /// Reads a key as one type, as a component would.
 template <class T>
@@ -35,11 +29,7 @@ void TryLoad(std::string_view key, const std::filesystem::path& file) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace hg;
-    LogCapture log;
-    {
-        UserFolder folder(Folder().User());
-        SaveStore store;
-        Folder().Watch();
+    RunInUserFolder<SaveStore>([&] {
         const std::filesystem::path slot = UserFolder::PathOf("slot");
         const std::filesystem::path file = slot / "World.stw";
         UserFolder::CreateFolder(slot);
@@ -55,7 +45,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         } catch (const StorageError&) {
             SaveStore::Discard(slot);
         }
-    }
-    Folder().Check();
+    });
     return 0;
 }

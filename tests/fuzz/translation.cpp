@@ -7,29 +7,9 @@
 #include "fuzz/FuzzFolder.h"
 #include "shell/localization/Localization.h"
 
-namespace hg {
-namespace {
-
-struct Game {
-    explicit Game(FuzzFolder& folder) : Folder(folder), Engine(folder.Options()) { Localization::Init(); }
-    FuzzFolder& Folder;
-    hg::Engine Engine;
-};
-
-/// The engine is never destroyed: the game ends it before any static goes, but at the exit of a fuzzer some that the
-/// last input made have gone already. The folder, made first, goes last.
-Game& TheGame() {
-    static FuzzFolder folder;
-    static Game* const game = new Game(folder);
-    return *game;
-}
-
-}  // namespace
-}  // namespace hg
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace hg;
-    Game& game = TheGame();
+    FuzzGame& game = TheFuzzGame(&Localization::Init);
     LogCapture log;
     const std::string_view text = AsText(data, size);
     Localization::ParseText(text);
