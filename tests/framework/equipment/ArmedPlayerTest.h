@@ -8,6 +8,7 @@
 #include "framework/items/Inventory.h"
 #include "framework/items/ItemDatabase.h"
 #include "support/GameTest.h"
+#include "support/PlayerObject.h"
 
 namespace hg {
 
@@ -38,19 +39,11 @@ protected:
         Resources::Load<ItemDatabase>("test/items.json");
         Resources::Load<FPItemDatabase>("test/hands.json");
 
-        LoadScene(std::string(R"(
-            {"name": "Player", "children": [
-                {"name": "Look", "position": [0, 1.65, 0], "components": {)" +
-                              std::string(m_LookComponents) + R"(},
-                 "children": [
-                    {"name": "Camera", "template": "templates/player/camera.json", "children": [
-                        {"name": "Equipment", "template": "templates/player/equipment.json"}]}]}],
-             "components": {
-                "Player": {"m_Camera": "./Look/Camera", "m_Inventory": "."},
+        LoadScene(PlayerObject(R"(
                 "Inventory": {"m_InitialContainers": [{"m_Name": "Holster", "m_Flag": ["Hotbar"], "m_Size": 4},
-                                                      {"m_Name": "Pouch", "m_Flag": ["AmmoPouch"], "m_Size": 2}]}}}
-        )") + (moreObjects.empty() ? "" : ",") +
-                  std::string(moreObjects));
+                                                      {"m_Name": "Pouch", "m_Flag": ["AmmoPouch"], "m_Size": 2}]})",
+                               m_LookComponents) +
+                  (moreObjects.empty() ? "" : ",") + std::string(moreObjects));
         RunFrames();
     }
 

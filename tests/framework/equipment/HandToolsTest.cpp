@@ -11,6 +11,7 @@
 #include "framework/items/Inventory.h"
 #include "framework/items/ItemDatabase.h"
 #include "support/GameTest.h"
+#include "support/PlayerObject.h"
 
 namespace hg {
 namespace {
@@ -62,19 +63,12 @@ protected:
         Resources::Load<ItemDatabase>("test/items.json");
         Resources::Load<FPItemDatabase>("test/hands.json");
 
-        LoadScene(std::string(R"(
-            {"name": "Player", "children": [
-                {"name": "Look", "position": [0, 1.65, 0], "children": [
-                    {"name": "Camera", "template": "templates/player/camera.json", "children": [
-                        {"name": "Equipment", "template": "templates/player/equipment.json"}]}]}],
-             "components": {
-                "Player": {"m_Camera": "./Look/Camera", "m_Inventory": "."},
+        LoadScene(PlayerObject(R"(
                 "HealsManager": {"m_HealsContainerName": "Backpack", "m_HealsItemName": "Kit",
                                  "m_HealWithMaxHealth": true},
                 "Inventory": {"m_InitialContainers": [{"m_Name": "Holster", "m_Flag": ["Hotbar"], "m_Size": 4},
-                                                      {"m_Name": "Backpack", "m_Flag": ["Storage"], "m_Size": 4}]}}}
-        )") + (moreObjects.empty() ? "" : ",") +
-                  std::string(moreObjects));
+                                                      {"m_Name": "Backpack", "m_Flag": ["Storage"], "m_Size": 4}]})") +
+                  (moreObjects.empty() ? "" : ",") + std::string(moreObjects));
         RunSeconds(1.0f);
     }
 

@@ -15,6 +15,7 @@
 #include "framework/items/ItemPickup.h"
 #include "support/GameTest.h"
 #include "support/Near.h"
+#include "support/PlayerObject.h"
 
 namespace hg {
 namespace {
@@ -78,16 +79,11 @@ protected:
         Resources::Load<FPItemDatabase>("test/hands.json");
 
         LoadScene(std::string(R"(
-            {"name": "Ground", "position": [0, -0.5, 0], "components": {"BoxCollider": {"Size": [60, 1, 60]}}},
-            {"name": "Player", "children": [
-                {"name": "Look", "position": [0, 1.65, 0], "children": [
-                    {"name": "Camera", "template": "templates/player/camera.json", "children": [
-                        {"name": "Equipment", "template": "templates/player/equipment.json"}]}]}],
-             "components": {
-                "Player": {"m_Camera": "./Look/Camera", "m_Inventory": "."},
+            {"name": "Ground", "position": [0, -0.5, 0], "components": {"BoxCollider": {"Size": [60, 1, 60]}}},)") +
+                  PlayerObject(R"(
                 "Inventory": {"m_InitialContainers": [{"m_Name": "Holster", "m_Flag": ["Hotbar"], "m_Size": 4},
-                                                      {"m_Name": "Pouch", "m_Flag": ["AmmoPouch"], "m_Size": 2}]}}}
-        )") + More(moreObjects));
+                                                      {"m_Name": "Pouch", "m_Flag": ["AmmoPouch"], "m_Size": 2}]})") +
+                  More(moreObjects));
         RunFrames();
     }
 
