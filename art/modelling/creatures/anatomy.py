@@ -2,7 +2,7 @@
 
 import numpy as np
 
-from modelling.creatures.shapes import Ellipsoid, Tube, spline
+from modelling.creatures.shapes import Ellipsoid, Tube, between, spline
 
 
 def vertebrae(spine, count, bone_of):
@@ -36,3 +36,8 @@ def head_mass(on_head, scale):
         return Ellipsoid(on_head(centre), np.array(radii) * scale, axes)
 
     return mass
+
+
+def muscle(start, end, span, offsets, radii):
+    """A muscle over a span of the bone from start to end, held off it by three offsets."""
+    return Tube(between(start, end, np.linspace(*span, 3)[:, None]) + offsets, radii)

@@ -100,9 +100,7 @@ def _sculpt_spine(clay):
         clay.add(None, Tube([centre, knob - (0, 0, 0.008) + (0.02, 0, 0)], (0.009, 0.006)), 0.006)
 
 
-def _muscle(start, end, span, offsets, radii):
-    """A muscle over a span of the bone from start to end, held off it by three offsets."""
-    return Tube(between(start, end, np.linspace(*span, 3)[:, None]) + offsets, radii)
+_muscle = anatomy.muscle
 
 
 def _sculpt_arm(clay):

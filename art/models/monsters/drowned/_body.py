@@ -90,9 +90,7 @@ def _sculpt_neck_and_shoulders(clay):
     clay.add("ShoulderLeft", Ellipsoid((0.17, -0.02, 1.47), (0.09, 0.1, 0.09)), 0.04)
 
 
-def _muscle(start, end, span, offsets, radii):
-    """Flesh over a span of the bone from start to end, held off it by three offsets."""
-    return Tube(between(start, end, np.linspace(*span, 3)[:, None]) + offsets, radii)
+_muscle = anatomy.muscle
 
 
 def _sculpt_arms(clay):

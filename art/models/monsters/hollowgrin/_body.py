@@ -117,9 +117,8 @@ def _sculpt_spine(clay):
 
 
 def _muscle(start, end, span, offsets, radii, bulk):
-    """A muscle over a span of the bone from start to end, held off it by three offsets, all enlarged by `bulk`."""
-    return Tube(between(start, end, np.linspace(*span, 3)[:, None]) + np.multiply(offsets, bulk),
-                np.multiply(radii, bulk))
+    """A muscle as `anatomy.muscle` makes it, with its offsets and radii enlarged by `bulk`."""
+    return anatomy.muscle(start, end, span, np.multiply(offsets, bulk), np.multiply(radii, bulk))
 
 
 def _sculpt_arm(clay):
