@@ -41,3 +41,9 @@ def head_mass(on_head, scale):
 def muscle(start, end, span, offsets, radii):
     """A muscle over a span of the bone from start to end, held off it by three offsets."""
     return Tube(between(start, end, np.linspace(*span, 3)[:, None]) + offsets, radii)
+
+
+def gum_line(on_head, on_jaw, upper_gum, lower_gum, count):
+    """Points along the left half of both gums, from the front to the corner of the mouth, with the jaw at rest."""
+    arch = np.linspace(0, 1, count)
+    return [*on_head(*map(upper_gum, arch)), *on_jaw(*map(lower_gum, arch))]
