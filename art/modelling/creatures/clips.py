@@ -109,3 +109,9 @@ def _key_bone(bone, placed, frame):
     quaternion.make_compatible(bone.rotation_quaternion)
     bone.rotation_quaternion = quaternion
     bone.keyframe_insert("rotation_quaternion", frame=frame)
+
+
+def both_arms(wrist, elbow, hand):
+    """Poses both arms alike, as when a monster grabs or strikes with both hands at once."""
+    return {name + side: value for side in ("Left", "Right")
+            for name, value in (("Wrist", wrist), ("Elbow", elbow), ("Hand", hand))}

@@ -1,7 +1,10 @@
 """The crawler's trunk and limbs: a starved back bent over four limbs, with the spine standing out along it."""
 
+from functools import partial
+
 import numpy as np
 
+from modelling.creatures import anatomy
 from modelling.creatures.shapes import Ellipsoid, Tube, between, spline, turn
 from models.monsters.crawler._skeleton import (ANKLE, BALL, ELBOW, HAND_ALONG, HAND_BACK, HAND_THUMBWARD, HIP, KNEE,
                                                SHOULDER, WRIST, on_hand)
@@ -79,13 +82,14 @@ def _sculpt_neck_and_shoulders(clay):
     clay.add(None, Tube(trapezius, (0.012, 0.02, 0.012)), 0.022)
 
 
+def _vertebra_bone(_x, y, _z):
+    """The bone that moves a vertebra centred at the given coordinates."""
+    return "Neck" if y < -0.36 else "Hips" if y > 0.3 else "Spine" if y > -0.05 else "Chest"
+
+
 def vertebrae():
     """Each vertebra's bone, centre and outward direction, from the tail to the skull."""
-    centres = spline(SPINE, VERTEBRA_COUNT)
-    outward = np.cross(np.gradient(centres, axis=0), (1, 0, 0))
-    outward /= np.linalg.norm(outward, axis=1, keepdims=True)
-    bones = ["Neck" if y < -0.36 else "Hips" if y > 0.3 else "Spine" if y > -0.05 else "Chest" for _, y, _ in centres]
-    return list(zip(bones, centres, outward))
+    return anatomy.vertebrae(SPINE, VERTEBRA_COUNT, _vertebra_bone)
 
 
 def _sculpt_spine(clay):
@@ -96,9 +100,7 @@ def _sculpt_spine(clay):
         clay.add(None, Tube([centre, knob - (0, 0, 0.008) + (0.02, 0, 0)], (0.009, 0.006)), 0.006)
 
 
-def _muscle(start, end, span, offsets, radii):
-    """A muscle over a span of the bone from start to end, held off it by three offsets."""
-    return Tube(between(start, end, np.linspace(*span, 3)[:, None]) + offsets, radii)
+_muscle = anatomy.muscle
 
 
 def _sculpt_arm(clay):
@@ -115,10 +117,7 @@ def _sculpt_arm(clay):
                                     (0.012, 0.015, 0.007)), 0.01)
 
 
-def _sculpt_digit(clay, bones, joints, radius):
-    for index, bone in enumerate(bones):
-        thickness = radius * (1 - 0.12 * index)
-        clay.add(bone, Tube(joints[index:index + 2], (thickness * 1.25, thickness * 0.85, thickness)), 0.004)
+_sculpt_digit = partial(anatomy.sculpt_digit, taper=0.12, wide=1.25, deep=0.85, blend=0.004)
 
 
 def _sculpt_hand(clay):

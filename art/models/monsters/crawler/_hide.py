@@ -3,6 +3,7 @@ where it touches the ground."""
 
 import numpy as np
 
+from modelling.creatures.anatomy import gum_line
 from modelling.creatures.dressing import Hide
 from modelling.creatures.pigment import Coat, distance_to, noise
 from modelling.creatures.shapes import ramp
@@ -44,8 +45,7 @@ def _paint_face(coat, points):
     coat.glaze(BRUISE, 0.75 * ramp(from_socket, 0.03, 0.01))
     coat.glaze(PIT, ramp(distance_to(points, on_head((0.008, -0.135, -0.012)), on_head((-0.008, -0.135, -0.012))),
                          0.012, 0.006))
-    arch = np.linspace(0, 1, 14)
-    from_gums = distance_to(points, *on_head(*map(upper_gum, arch)), *on_jaw(*map(lower_gum, arch))) + ragged
+    from_gums = distance_to(points, *gum_line(on_head, on_jaw, upper_gum, lower_gum, 14)) + ragged
     coat.glaze(FILTH, 0.6 * ramp(from_gums - 0.006 * runs, 0.026, 0.01))
     coat.glaze(RAW, 0.65 * ramp(from_gums, 0.016, 0.01))
     coat.glaze(BLOOD, 0.8 * ramp(from_gums - 0.002 * runs, 0.014, 0.008))

@@ -2,7 +2,8 @@
 
 import numpy as np
 
-from modelling.creatures.shapes import between, turn, unit
+from modelling.creatures.shapes import unit
+from modelling.creatures.skeleton import bone_table, hand_space, head_space, jaw_space, thumbward
 
 PELVIS = np.array([0, 0.36, 0.5])
 WAIST = np.array([0, 0.18, 0.53])
@@ -28,42 +29,21 @@ JAW_REST_DEGREES = 22
 # The hands lie flat, fingers forward and a little outward, thumbs in.
 HAND_ALONG = unit((0.25, -1, 0))
 HAND_BACK = np.array([0.0, 0.0, 1.0])
-HAND_THUMBWARD = np.cross(HAND_BACK, -HAND_ALONG)
+HAND_THUMBWARD = thumbward(HAND_ALONG, HAND_BACK)
 
 
-def on_head(*points):
-    """Places points given in the skull's space, whose origin lies between the ears and whose front is -Y."""
-    return np.squeeze(HEAD_CENTRE + np.array(points) * HEAD_SCALE)
+on_head = head_space(HEAD_CENTRE, HEAD_SCALE)
+on_jaw = jaw_space(on_head, JAW_HINGE, JAW_REST_DEGREES)
+on_hand = hand_space(WRIST, HAND_ALONG, HAND_BACK, HAND_THUMBWARD)
 
-
-def on_jaw(*points):
-    """Places points of the lower jaw, given in the skull's space with the mouth shut."""
-    return on_head(*(JAW_HINGE + (np.array(points) - JAW_HINGE) @ turn(JAW_REST_DEGREES).T))
-
-
-def on_hand(*points):
-    """Places points given from the left wrist: towards the fingers, the thumb and the back of the hand."""
-    return np.squeeze(WRIST + np.array(points) @ np.array([HAND_ALONG, HAND_THUMBWARD, HAND_BACK]))
-
-
-# Name, parent, start and end. Each bone of the left side has a twin on the right.
-BONES = [
-    ("Hips", None, PELVIS, WAIST),
-    ("Spine", "Hips", WAIST, BACK),
-    ("Chest", "Spine", BACK, NAPE),
-    ("Neck", "Chest", NAPE, SKULL_BASE),
-    ("Head", "Neck", SKULL_BASE, SKULL_BASE + (0, -0.16, 0)),
-    ("Jaw", "Head", on_head(JAW_HINGE), on_jaw((0, -0.13, -0.05))),
-    ("ShoulderLeft", "Chest", COLLAR, SHOULDER),
-    ("DeltoidLeft", "ShoulderLeft", SHOULDER, between(SHOULDER, ELBOW, 0.2)),
-    ("UpperArmLeft", "ShoulderLeft", SHOULDER, ELBOW),
-    ("ForearmLeft", "UpperArmLeft", ELBOW, WRIST),
-    ("HandLeft", "ForearmLeft", WRIST, on_hand((0.09, 0, 0))),
-    ("FingersLeft", "HandLeft", on_hand((0.09, 0, 0)), on_hand((0.15, 0, -0.012))),
-    ("ClawsLeft", "FingersLeft", on_hand((0.15, 0, -0.012)), on_hand((0.22, 0, -0.04))),
-    ("ThumbLeft", "HandLeft", on_hand((0.02, 0.025, -0.008)), on_hand((0.09, 0.06, -0.03))),
-    ("ThighLeft", "Hips", HIP, KNEE),
-    ("ShinLeft", "ThighLeft", KNEE, ANKLE),
-    ("FootLeft", "ShinLeft", ANKLE, BALL),
-    ("ToesLeft", "FootLeft", BALL, TOE_TIP),
-]
+# Each bone of the left side has a twin on the right.
+BONES = bone_table(
+    spine=(PELVIS, WAIST, BACK, NAPE, SKULL_BASE),
+    arm=(COLLAR, SHOULDER, ELBOW, WRIST),
+    leg=(HIP, KNEE, ANKLE, BALL, TOE_TIP),
+    head_tip=(0, -0.16, 0),
+    jaw=(on_head(JAW_HINGE), on_jaw((0, -0.13, -0.05))),
+    on_hand=on_hand,
+    fingers=((0.09, 0, 0), (0.15, 0, -0.012), (0.22, 0, -0.04)),
+    thumb=((0.02, 0.025, -0.008), (0.09, 0.06, -0.03)),
+)

@@ -1,8 +1,11 @@
 """The drowned's trunk and limbs: a rib cage and a spine under flesh that the water has blown up and split."""
 
+from functools import partial
+
 import numpy as np
 
-from modelling.creatures.shapes import Ellipsoid, Tube, between, spline, turn
+from modelling.creatures import anatomy
+from modelling.creatures.shapes import Ellipsoid, Tube, between, turn
 from models.monsters.drowned._skeleton import (ANKLE, BALL, ELBOW, HAND_ALONG, HAND_BACK, HAND_THUMBWARD, HIP, KNEE,
                                                LONG_HAND, SHOULDER, WRIST, on_hand)
 
@@ -67,13 +70,14 @@ def _sculpt_trunk(clay):
     clay.carve(Ellipsoid((0, -0.243, 1.12), (0.012, 0.01, 0.016)), 0.01, mirror=False)
 
 
+def _vertebra_bone(_, y, z):
+    """The bone that moves a vertebra centred at the given coordinates."""
+    return "Neck" if y < -0.02 else "Hips" if z < 1.1 else "Spine" if z < 1.3 else "Chest"
+
+
 def vertebrae():
     """Each vertebra's bone, centre and outward direction, from the tail to the skull."""
-    centres = spline(SPINE, VERTEBRA_COUNT)
-    outward = np.cross(np.gradient(centres, axis=0), (1, 0, 0))
-    outward /= np.linalg.norm(outward, axis=1, keepdims=True)
-    bones = ["Neck" if y < -0.02 else "Hips" if z < 1.1 else "Spine" if z < 1.3 else "Chest" for _, y, z in centres]
-    return list(zip(bones, centres, outward))
+    return anatomy.vertebrae(SPINE, VERTEBRA_COUNT, _vertebra_bone)
 
 
 def _sculpt_neck_and_shoulders(clay):
@@ -86,9 +90,7 @@ def _sculpt_neck_and_shoulders(clay):
     clay.add("ShoulderLeft", Ellipsoid((0.17, -0.02, 1.47), (0.09, 0.1, 0.09)), 0.04)
 
 
-def _muscle(start, end, span, offsets, radii):
-    """Flesh over a span of the bone from start to end, held off it by three offsets."""
-    return Tube(between(start, end, np.linspace(*span, 3)[:, None]) + offsets, radii)
+_muscle = anatomy.muscle
 
 
 def _sculpt_arms(clay):
@@ -102,10 +104,7 @@ def _sculpt_arms(clay):
                                     (0.02, 0.035, 0.02)), 0.02)
 
 
-def _sculpt_digit(clay, bones, joints, radius, mirror):
-    for index, bone in enumerate(bones):
-        thickness = radius * (1 - 0.12 * index)
-        clay.add(bone, Tube(joints[index:index + 2], (thickness * 1.2, thickness * 0.9, thickness)), 0.006, mirror)
+_sculpt_digit = partial(anatomy.sculpt_digit, taper=0.12, wide=1.2, deep=0.9, blend=0.006)
 
 
 def _sculpt_hand(clay, fingers, stretch, side):

@@ -3,7 +3,7 @@ right foot half-way."""
 
 import numpy as np
 
-from modelling.creatures.clips import Clip, Stride, keyed, layered, wave
+from modelling.creatures.clips import Clip, Stride, both_arms, keyed, layered, wave
 
 WALK_SPEED, WALK_SECONDS = 0.8, 1.6
 RUN_SPEED, RUN_SECONDS = 2.5, 0.9
@@ -102,24 +102,19 @@ def _club():
         1.3: {"Shift": (0, -0.04, -0.09)}})
 
 
-def _both_arms(wrist, elbow, hand):
-    return {name + side: value for side in ("Left", "Right")
-            for name, value in (("Wrist", wrist), ("Elbow", elbow), ("Hand", hand))}
-
-
 def _embrace():
     """Throws both arms round its prey, crushes and drags it to the mouth."""
     return keyed("Attack2", 1.8, STANCE, _lunge(0.28) | {
         0.25: {"Shift": (0, 0.1, -0.08), "Chest": (-6, 0, 0), "Jaw": (26, 0, 0),
-               **_both_arms((0.6, -0.3, -0.05), (0.3, 1, 0.2), (0, 40, 10))},
+               **both_arms((0.6, -0.3, -0.05), (0.3, 1, 0.2), (0, 40, 10))},
         0.48: {"Shift": (0, 0.06, -0.04), "Spine": (-6, 0, 0), "Chest": (-10, 0, 0), "Gaze": (-10, 0, 0),
-               "Jaw": (30, 0, 0), **_both_arms((0.55, -0.55, 0.1), (0.4, 0.6, 0.2), (0, 40, 20))},
+               "Jaw": (30, 0, 0), **both_arms((0.55, -0.55, 0.1), (0.4, 0.6, 0.2), (0, 40, 20))},
         STRIKE_TIME: {"Shift": (0, -0.2, -0.14), "Hips": (12, 0, 0), "Spine": (6, 0, 0), "Chest": (6, 0, 0),
                       "Gaze": (4, 0, 0), "Jaw": (30, 0, 0),
-                      **_both_arms((0.08, -0.72, -0.08), (1, 0.3, -0.2), (10, 40, 30))},
+                      **both_arms((0.08, -0.72, -0.08), (1, 0.3, -0.2), (10, 40, 30))},
         0.95: {"Shift": (0, -0.16, -0.16), "Hips": (10, 0, 0), "Neck": (10, 0, 0), "Gaze": (22, 0, 0),
-               "Jaw": (8, 0, 0), **_both_arms((0.1, -0.5, -0.2), (1, 0.5, 0), (15, 40, 35))},
-        1.4: {"Shift": (0, -0.03, -0.07), **_both_arms((0.18, -0.15, -0.5), (0.7, 1, 0), (10, 35, 15))}})
+               "Jaw": (8, 0, 0), **both_arms((0.1, -0.5, -0.2), (1, 0.5, 0), (15, 40, 35))},
+        1.4: {"Shift": (0, -0.03, -0.07), **both_arms((0.18, -0.15, -0.5), (0.7, 1, 0), (10, 35, 15))}})
 
 
 def _hit():

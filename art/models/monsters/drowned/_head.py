@@ -2,6 +2,7 @@
 
 import numpy as np
 
+from modelling.creatures.anatomy import head_mass
 from modelling.creatures.shapes import Ellipsoid, Tube, turn
 from models.monsters.drowned._skeleton import HEAD_SCALE, JAW_REST_DEGREES, on_head, on_jaw
 
@@ -20,8 +21,7 @@ def lower_gum(along):
     return upper_gum(along) * (0.95, 0.98, 1) - (0, 0, BITE_GAP * (1 - 0.2 * along ** 2))
 
 
-def _mass(centre, radii, axes=np.eye(3)):
-    return Ellipsoid(on_head(centre), np.array(radii) * HEAD_SCALE, axes)
+_mass = head_mass(on_head, HEAD_SCALE)
 
 
 def _sculpt_skull(clay):

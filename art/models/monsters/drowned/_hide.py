@@ -2,6 +2,7 @@
 
 import numpy as np
 
+from modelling.creatures.anatomy import gum_line
 from modelling.creatures.dressing import Hide
 from modelling.creatures.pigment import Coat, distance_to, noise
 from modelling.creatures.shapes import ramp
@@ -42,8 +43,7 @@ def _paint_face(coat, points):
     ragged = 0.003 * noise(points, 60, 51)
     from_eye = distance_to(points, EYE) + ragged
     coat.glaze(BRUISE, 0.75 * ramp(from_eye, 0.055, 0.025)).glaze(PIT, ramp(from_eye, 0.03, 0.02))
-    arch = np.linspace(0, 1, 14)
-    from_gums = distance_to(points, *on_head(*map(upper_gum, arch)), *on_jaw(*map(lower_gum, arch))) + ragged
+    from_gums = distance_to(points, *gum_line(on_head, on_jaw, upper_gum, lower_gum, 14)) + ragged
     coat.glaze(MARBLE, 0.7 * ramp(from_gums, 0.03, 0.012)).glaze(BLOOD, 0.7 * ramp(from_gums, 0.014, 0.008))
     gullet = distance_to(points, *on_head((0, -0.06, -0.08), (0, -0.035, -0.076), (0, -0.05, -0.105)))
     coat.glaze(PIT, 0.85 * ramp(gullet + ragged, 0.05, 0.025))

@@ -5,7 +5,8 @@ It is shorter than a man and far wider, bent forward under its own weight, with 
 
 import numpy as np
 
-from modelling.creatures.shapes import between, turn, unit
+from modelling.creatures.shapes import unit
+from modelling.creatures.skeleton import bone_table, hand_space, head_space, jaw_space, thumbward
 
 PELVIS = np.array([0, 0.05, 0.98])
 WAIST = np.array([0, 0.075, 1.12])
@@ -30,45 +31,23 @@ JAW_REST_DEGREES = 24
 
 HAND_ALONG = unit(WRIST - ELBOW)
 HAND_BACK = unit(np.cross((0, 1, 0), -HAND_ALONG))
-HAND_THUMBWARD = np.cross(HAND_BACK, -HAND_ALONG)
+HAND_THUMBWARD = thumbward(HAND_ALONG, HAND_BACK)
 # The left arm ends in a hand stretched by the water to half as long again as the right, so it reaches the knee.
 LONG_HAND = 1.7
 
 
-def on_head(*points):
-    """Places points given in a life-sized skull's space, whose origin lies between the ears."""
-    return np.squeeze(HEAD_CENTRE + np.array(points) * HEAD_SCALE)
+on_head = head_space(HEAD_CENTRE, HEAD_SCALE)
+on_jaw = jaw_space(on_head, JAW_HINGE, JAW_REST_DEGREES)
+on_hand = hand_space(WRIST, HAND_ALONG, HAND_BACK, HAND_THUMBWARD)
 
-
-def on_jaw(*points):
-    """Places points of the lower jaw, given in the skull's space with the mouth shut."""
-    return on_head(*(JAW_HINGE + (np.array(points) - JAW_HINGE) @ turn(JAW_REST_DEGREES).T))
-
-
-def on_hand(*points, stretch=1.0):
-    """Places points given from the left wrist: towards the fingers, the thumb and the back of the hand."""
-    points = np.array(points) * (stretch, 1, 1)
-    return np.squeeze(WRIST + points @ np.array([HAND_ALONG, HAND_THUMBWARD, HAND_BACK]))
-
-
-# Name, parent, start and end. Each bone of the left side has a twin on the right.
-BONES = [
-    ("Hips", None, PELVIS, WAIST),
-    ("Spine", "Hips", WAIST, BACK),
-    ("Chest", "Spine", BACK, NAPE),
-    ("Neck", "Chest", NAPE, SKULL_BASE),
-    ("Head", "Neck", SKULL_BASE, SKULL_BASE + (0, 0, 0.16)),
-    ("Jaw", "Head", on_head(JAW_HINGE), on_jaw((0, -0.1, -0.135))),
-    ("ShoulderLeft", "Chest", COLLAR, SHOULDER),
-    ("DeltoidLeft", "ShoulderLeft", SHOULDER, between(SHOULDER, ELBOW, 0.2)),
-    ("UpperArmLeft", "ShoulderLeft", SHOULDER, ELBOW),
-    ("ForearmLeft", "UpperArmLeft", ELBOW, WRIST),
-    ("HandLeft", "ForearmLeft", WRIST, on_hand((0.11, 0, 0))),
-    ("FingersLeft", "HandLeft", on_hand((0.11, 0, 0)), on_hand((0.19, 0, -0.012))),
-    ("ClawsLeft", "FingersLeft", on_hand((0.19, 0, -0.012)), on_hand((0.3, 0, -0.06))),
-    ("ThumbLeft", "HandLeft", on_hand((0.03, 0.025, -0.01)), on_hand((0.13, 0.09, -0.045))),
-    ("ThighLeft", "Hips", HIP, KNEE),
-    ("ShinLeft", "ThighLeft", KNEE, ANKLE),
-    ("FootLeft", "ShinLeft", ANKLE, BALL),
-    ("ToesLeft", "FootLeft", BALL, TOE_TIP),
-]
+# Each bone of the left side has a twin on the right.
+BONES = bone_table(
+    spine=(PELVIS, WAIST, BACK, NAPE, SKULL_BASE),
+    arm=(COLLAR, SHOULDER, ELBOW, WRIST),
+    leg=(HIP, KNEE, ANKLE, BALL, TOE_TIP),
+    head_tip=(0, 0, 0.16),
+    jaw=(on_head(JAW_HINGE), on_jaw((0, -0.1, -0.135))),
+    on_hand=on_hand,
+    fingers=((0.11, 0, 0), (0.19, 0, -0.012), (0.3, 0, -0.06)),
+    thumb=((0.03, 0.025, -0.01), (0.13, 0.09, -0.045)),
+)

@@ -1,9 +1,6 @@
 """The drowned: a swollen, heavy body that came up out of the lake, with one arm drawn out longer than the other."""
 
-from modelling import export, scene
-from modelling.creatures import clips, dressing, rigging
-from modelling.creatures.clay import Clay
-from modelling.creatures.posing import Biped
+from modelling.creatures.making import make_creature
 from models.monsters.drowned._body import sculpt_body
 from models.monsters.drowned._clips import CLIPS
 from models.monsters.drowned._head import sculpt_head
@@ -13,20 +10,7 @@ from models.monsters.drowned._trimmings import make_trimmings
 
 SEED = 11
 VOXEL = 0.0028
+BOUNDS = ((-0.85, -0.5, -0.03), (0.85, 0.36, 1.85))
 
-
-def main():
-    """Sculpts, dresses, rigs, animates and exports the drowned."""
-    scene.reset(SEED)
-    clay = Clay((-0.85, -0.5, -0.03), (0.85, 0.36, 1.85), VOXEL)
-    sculpt_body(clay)
-    sculpt_head(clay)
-    body = dressing.dress("DrownedBody", clay, make_hide(clay), make_trimmings(clay, SEED))
-    armature = rigging.make_armature("Drowned", BONES, body)
-    for clip in CLIPS:
-        clips.write_clip(armature, Biped(BONES), clip)
-    # Resampling would add a position and a scale track that never change to every bone.
-    export.save_model("monsters/drowned", [armature, body], export_force_sampling=False)
-
-
-main()
+make_creature("drowned", SEED, BOUNDS, VOXEL, sculptors=[sculpt_body, sculpt_head], make_hide=make_hide,
+              make_trimmings=make_trimmings, bones=BONES, clip_set=CLIPS)

@@ -1,7 +1,10 @@
 """The gaunt's trunk and limbs: bones and wasted muscle, with nothing between them and the skin."""
 
+from functools import partial
+
 import numpy as np
 
+from modelling.creatures import anatomy
 from modelling.creatures.shapes import Ellipsoid, Tube, between, spline, turn
 from models.monsters.gaunt._skeleton import (ANKLE, BALL, ELBOW, HAND_ALONG, HAND_BACK, HAND_THUMBWARD, HIP, KNEE,
                                              SHOULDER, WRIST, on_hand, on_head)
@@ -88,13 +91,14 @@ def _sculpt_neck_and_shoulders(clay):
     clay.add("Chest", Tube(blade + [SHOULDER + (0, 0.015, 0.036)], (0.012, 0.009, 0.013, 0.01, 0.014)), 0.016)
 
 
+def _vertebra_bone(_, y, z):
+    """The bone that moves a vertebra centred at the given coordinates."""
+    return "Neck" if y < -0.12 else "Hips" if z < 1.2 else "Spine" if z < 1.42 else "Chest"
+
+
 def vertebrae():
     """Each vertebra's bone, centre and outward direction, from the tail to the skull."""
-    centres = spline(SPINE, VERTEBRA_COUNT)
-    outward = np.cross(np.gradient(centres, axis=0), (1, 0, 0))
-    outward /= np.linalg.norm(outward, axis=1, keepdims=True)
-    bones = ["Neck" if y < -0.12 else "Hips" if z < 1.2 else "Spine" if z < 1.42 else "Chest" for _, y, z in centres]
-    return list(zip(bones, centres, outward))
+    return anatomy.vertebrae(SPINE, VERTEBRA_COUNT, _vertebra_bone)
 
 
 def _sculpt_spine(clay):
@@ -104,9 +108,7 @@ def _sculpt_spine(clay):
         clay.add(None, Tube([centre, knob], (0.017, 0.01)), 0.008, mirror=False)
 
 
-def _muscle(start, end, span, offsets, radii):
-    """A muscle over a span of the bone from start to end, held off it by three offsets."""
-    return Tube(between(start, end, np.linspace(*span, 3)[:, None]) + offsets, radii)
+_muscle = anatomy.muscle
 
 
 def _sculpt_arm(clay):
@@ -132,10 +134,7 @@ def _sculpt_arm(clay):
          (0.016, 0.023, 0.011, 0.007), 0.008)
 
 
-def _sculpt_digit(clay, bones, joints, radius):
-    for index, bone in enumerate(bones):
-        thickness = radius * (1 - 0.1 * index)
-        clay.add(bone, Tube(joints[index:index + 2], (thickness * 1.25, thickness * 0.85, thickness)), 0.005)
+_sculpt_digit = partial(anatomy.sculpt_digit, taper=0.1, wide=1.25, deep=0.85, blend=0.005)
 
 
 def _sculpt_hand(clay):

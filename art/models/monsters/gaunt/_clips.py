@@ -2,7 +2,7 @@
 
 import numpy as np
 
-from modelling.creatures.clips import Clip, Stride, keyed, layered, wave
+from modelling.creatures.clips import Clip, Stride, both_arms, keyed, layered, wave
 
 WALK_SPEED, WALK_SECONDS = 1.1, 1.4
 RUN_SPEED, RUN_SECONDS = 4.0, 22 / 30
@@ -105,28 +105,23 @@ def _swipe():
         1.0: {"Shift": (0, -0.02, -0.13), "WristRight": (0.05, -0.22, -0.82)}})
 
 
-def _both_arms(wrist, elbow, hand):
-    return {name + side: value for side in ("Left", "Right")
-            for name, value in (("Wrist", wrist), ("Elbow", elbow), ("Hand", hand))}
-
-
 def _maul():
     """Rears to its full height, screaming, and falls on its prey with both claws."""
     return keyed("Attack2", 1.5, STANCE, _lunge(0.44) | {
         0.08: {"Shift": (0, 0.09, -0.14), "Chest": (10, -2, 0)},
-        0.16: _both_arms((0.42, -0.42, -0.15), (0.7, 0.4, -0.6), (25, 60, 20)),
+        0.16: both_arms((0.42, -0.42, -0.15), (0.7, 0.4, -0.6), (25, 60, 20)),
         0.33: {"Shift": (0, 0.08, -0.045), "Hips": (-4, 0, -4), "Spine": (-9, 0, 2), "Chest": (-14, 0, 2),
                "Neck": (-2, 0, 0), "Gaze": (-14, 0, 0), "Jaw": (20, 0, 0), "FootRight": (14, 0, 20),
-               **_both_arms((0.28, -0.26, 0.56), (0.7, -0.6, -0.5), (15, 60, 22))},
-        0.42: _both_arms((0.2, -0.52, 0.58), (0.8, -0.2, -0.5), (-30, 60, 5)),
+               **both_arms((0.28, -0.26, 0.56), (0.7, -0.6, -0.5), (15, 60, 22))},
+        0.42: both_arms((0.2, -0.52, 0.58), (0.8, -0.2, -0.5), (-30, 60, 5)),
         STRIKE_TIME: {"Shift": (0, -0.2, -0.15), "Hips": (12, 0, -4), "Spine": (4, 0, 2), "Chest": (2, 0, 2),
                       "Gaze": (-4, -6, 0), "Jaw": (18, 0, 0),
-                      **_both_arms((0.04, -0.85, -0.04), (1, 0.2, -0.4), (5, 55, 22))},
+                      **both_arms((0.04, -0.85, -0.04), (1, 0.2, -0.4), (5, 55, 22))},
         0.66: {"Shift": (0, -0.27, -0.29), "Hips": (24, 0, -4), "Spine": (12, 0, 2), "Chest": (12, 0, 2),
                "Neck": (-10, 0, 0), "Gaze": (28, -8, 0), "Jaw": (-16, 0, 0), "FootRight": (38, 0, 20),
-               **_both_arms((0, -0.34, -0.66), (1, 0.7, 0), (30, 55, 45))},
+               **both_arms((0, -0.34, -0.66), (1, 0.7, 0), (30, 55, 45))},
         0.86: {"Shift": (0, -0.19, -0.25), "Hips": (20, 0, -4), "Neck": (-24, 0, 0), "Gaze": (0, 14, 0),
-               "Jaw": (-6, 0, 0), **_both_arms((0.12, -0.05, -0.68), (0.7, 1, 0), (35, 50, 35))}})
+               "Jaw": (-6, 0, 0), **both_arms((0.12, -0.05, -0.68), (0.7, 1, 0), (35, 50, 35))}})
 
 
 def _hit():
@@ -151,12 +146,12 @@ def _player_lost():
     search = keyed("PlayerLost", 5.0, STANCE, {
         0.45: _look(62, 0, -6, 0.6), 1.05: _look(72, -2, 12, 0.7),
         1.45: _look(-66, 2, 8, 0.4), 1.95: _look(-76, 0, -14, 0.5),
-        2.4: _look(-14, -36, 0, 1.1) | _both_arms((0.12, -0.05, -0.86), (0.6, 1, 0), (8, 35, 30)),
+        2.4: _look(-14, -36, 0, 1.1) | both_arms((0.12, -0.05, -0.86), (0.6, 1, 0), (8, 35, 30)),
         2.5: {"Jaw": (-17, 0, 0)},
         3.1: _look(18, -42, 6, 1.2),
-        3.55: _look(22, 32, 0, -1.7) | _both_arms((0.2, -0.22, -0.68), (0.8, 1, 0), (-10, 60, 10)),
+        3.55: _look(22, 32, 0, -1.7) | both_arms((0.2, -0.22, -0.68), (0.8, 1, 0), (-10, 60, 10)),
         4.05: _look(-16, 36, -8, -1.9) | {"Jaw": (-17, 0, 0)},
-        4.45: _look(0, -8, 14, 0.2) | {"Jaw": (14, 0, 0), **_both_arms((0.3, -0.2, -0.7), (0.6, 1, 0), (0, 20, 45))}})
+        4.45: _look(0, -8, 14, 0.2) | {"Jaw": (14, 0, 0), **both_arms((0.3, -0.2, -0.7), (0.6, 1, 0), (0, 20, 45))}})
 
     def pose_at(time):
         sniff = sum(np.exp(-((time - at) / 0.055) ** 2) for at in (2.5, 2.7, 2.9, 3.65, 3.85))

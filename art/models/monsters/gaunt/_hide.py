@@ -2,6 +2,7 @@
 
 import numpy as np
 
+from modelling.creatures.anatomy import gum_line
 from modelling.creatures.dressing import Hide
 from modelling.creatures.pigment import Coat, distance_to, noise
 from modelling.creatures.shapes import ramp, spline
@@ -46,8 +47,7 @@ def _paint_face(coat, points):
     coat.glaze(PIT, ramp(from_eye, 0.034, 0.023))
     coat.glaze(PIT, ramp(distance_to(points, on_head((0.004, -0.086, -0.031))), 0.02, 0.011))
 
-    arch = np.linspace(0, 1, 14)
-    from_gums = distance_to(points, *on_head(*map(upper_gum, arch)), *on_jaw(*map(lower_gum, arch))) + ragged
+    from_gums = distance_to(points, *gum_line(on_head, on_jaw, upper_gum, lower_gum, 14)) + ragged
     coat.glaze(FILTH, 0.6 * ramp(from_gums - 0.007 * runs, 0.028, 0.01))
     coat.glaze(RAW, 0.6 * ramp(from_gums, 0.016, 0.011))
     coat.glaze(BLOOD, 0.75 * ramp(from_gums - 0.002 * runs, 0.015, 0.009))

@@ -2,7 +2,8 @@
 
 import numpy as np
 
-from modelling.creatures.shapes import between, turn, unit
+from modelling.creatures.shapes import unit
+from modelling.creatures.skeleton import bone_table, hand_space, head_space, jaw_space, thumbward
 
 PELVIS = np.array([0, 0.06, 1.08])
 WAIST = np.array([0, 0.085, 1.22])
@@ -27,42 +28,21 @@ JAW_REST_DEGREES = 20
 
 HAND_ALONG = unit(WRIST - ELBOW)
 HAND_BACK = unit(np.cross((0, 1, 0), -HAND_ALONG))
-HAND_THUMBWARD = np.cross(HAND_BACK, -HAND_ALONG)
+HAND_THUMBWARD = thumbward(HAND_ALONG, HAND_BACK)
 
 
-def on_head(*points):
-    """Places points given in a life-sized skull's space, whose origin lies between the ears."""
-    return np.squeeze(HEAD_CENTRE + np.array(points) * HEAD_SCALE)
+on_head = head_space(HEAD_CENTRE, HEAD_SCALE)
+on_jaw = jaw_space(on_head, JAW_HINGE, JAW_REST_DEGREES)
+on_hand = hand_space(WRIST, HAND_ALONG, HAND_BACK, HAND_THUMBWARD)
 
-
-def on_jaw(*points):
-    """Places points of the lower jaw, given in the skull's space with the mouth shut."""
-    return on_head(*(JAW_HINGE + (np.array(points) - JAW_HINGE) @ turn(JAW_REST_DEGREES).T))
-
-
-def on_hand(*points):
-    """Places points given from the left wrist: towards the fingers, the thumb and the back of the hand."""
-    return np.squeeze(WRIST + np.array(points) @ np.array([HAND_ALONG, HAND_THUMBWARD, HAND_BACK]))
-
-
-# Name, parent, start and end. Each bone of the left side has a twin on the right.
-BONES = [
-    ("Hips", None, PELVIS, WAIST),
-    ("Spine", "Hips", WAIST, BACK),
-    ("Chest", "Spine", BACK, NAPE),
-    ("Neck", "Chest", NAPE, SKULL_BASE),
-    ("Head", "Neck", SKULL_BASE, SKULL_BASE + (0, 0, 0.18)),
-    ("Jaw", "Head", on_head(JAW_HINGE), on_jaw((0, -0.1, -0.135))),
-    ("ShoulderLeft", "Chest", COLLAR, SHOULDER),
-    ("DeltoidLeft", "ShoulderLeft", SHOULDER, between(SHOULDER, ELBOW, 0.2)),
-    ("UpperArmLeft", "ShoulderLeft", SHOULDER, ELBOW),
-    ("ForearmLeft", "UpperArmLeft", ELBOW, WRIST),
-    ("HandLeft", "ForearmLeft", WRIST, on_hand((0.125, 0, 0))),
-    ("FingersLeft", "HandLeft", on_hand((0.125, 0, 0)), on_hand((0.215, 0, -0.012))),
-    ("ClawsLeft", "FingersLeft", on_hand((0.215, 0, -0.012)), on_hand((0.35, 0, -0.08))),
-    ("ThumbLeft", "HandLeft", on_hand((0.03, 0.025, -0.01)), on_hand((0.15, 0.1, -0.05))),
-    ("ThighLeft", "Hips", HIP, KNEE),
-    ("ShinLeft", "ThighLeft", KNEE, ANKLE),
-    ("FootLeft", "ShinLeft", ANKLE, BALL),
-    ("ToesLeft", "FootLeft", BALL, TOE_TIP),
-]
+# Each bone of the left side has a twin on the right.
+BONES = bone_table(
+    spine=(PELVIS, WAIST, BACK, NAPE, SKULL_BASE),
+    arm=(COLLAR, SHOULDER, ELBOW, WRIST),
+    leg=(HIP, KNEE, ANKLE, BALL, TOE_TIP),
+    head_tip=(0, 0, 0.18),
+    jaw=(on_head(JAW_HINGE), on_jaw((0, -0.1, -0.135))),
+    on_hand=on_hand,
+    fingers=((0.125, 0, 0), (0.215, 0, -0.012), (0.35, 0, -0.08)),
+    thumb=((0.03, 0.025, -0.01), (0.15, 0.1, -0.05)),
+)

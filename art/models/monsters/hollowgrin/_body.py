@@ -1,8 +1,11 @@
 """The Hollowgrin's trunk and limbs: a hunched cage of ribs over a hollow belly, long ropes of muscle on the arms and
 the springing hind legs of a stag."""
 
+from functools import partial
+
 import numpy as np
 
+from modelling.creatures import anatomy
 from modelling.creatures.shapes import Ellipsoid, Tube, between, spline, turn
 from models.monsters.hollowgrin._skeleton import (ANKLE, BALL, ELBOW, FINGER_LENGTH, HAND_ALONG, HAND_BACK,
                                                   HAND_THUMBWARD, HIP, KNEE, KNUCKLES, PELVIS, SHOULDER, WRIST,
@@ -96,13 +99,14 @@ def _sculpt_neck_and_shoulders(clay):
     clay.add("Chest", Tube(blade + [SHOULDER + (0, 0.03, 0.07)], (0.024, 0.018, 0.026, 0.02, 0.028)), 0.032)
 
 
+def _vertebra_bone(_, y, z):
+    """The bone that moves a vertebra centred at the given coordinates."""
+    return "Neck" if y < -0.05 else "Hips" if z < 2.2 else "Spine" if z < 2.66 else "Chest"
+
+
 def vertebrae():
     """Each vertebra's bone, centre and outward direction, from the tail to the skull."""
-    centres = spline(SPINE, VERTEBRA_COUNT)
-    outward = np.cross(np.gradient(centres, axis=0), (1, 0, 0))
-    outward /= np.linalg.norm(outward, axis=1, keepdims=True)
-    bones = ["Neck" if y < -0.05 else "Hips" if z < 2.2 else "Spine" if z < 2.66 else "Chest" for _, y, z in centres]
-    return list(zip(bones, centres, outward))
+    return anatomy.vertebrae(SPINE, VERTEBRA_COUNT, _vertebra_bone)
 
 
 def _sculpt_spine(clay):
@@ -113,9 +117,8 @@ def _sculpt_spine(clay):
 
 
 def _muscle(start, end, span, offsets, radii, bulk):
-    """A muscle over a span of the bone from start to end, held off it by three offsets, all enlarged by `bulk`."""
-    return Tube(between(start, end, np.linspace(*span, 3)[:, None]) + np.multiply(offsets, bulk),
-                np.multiply(radii, bulk))
+    """A muscle as `anatomy.muscle` makes it, with its offsets and radii enlarged by `bulk`."""
+    return anatomy.muscle(start, end, span, np.multiply(offsets, bulk), np.multiply(radii, bulk))
 
 
 def _sculpt_arm(clay):
@@ -140,10 +143,7 @@ def _sculpt_arm(clay):
          (0.012, 0.022, 0.013, 0.006), 0.008)
 
 
-def _sculpt_digit(clay, bones, joints, radius):
-    for index, bone in enumerate(bones):
-        thickness = radius * (1 - 0.14 * index)
-        clay.add(bone, Tube(joints[index:index + 2], (thickness * 1.3, thickness * 0.85, thickness)), 0.01)
+_sculpt_digit = partial(anatomy.sculpt_digit, taper=0.14, wide=1.3, deep=0.85, blend=0.01)
 
 
 def _sculpt_hand(clay):

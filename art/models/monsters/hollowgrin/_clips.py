@@ -3,7 +3,7 @@ at their start and the right foot half-way. Its strikes land half a second in.""
 
 import numpy as np
 
-from modelling.creatures.clips import Clip, Stride, keyed, layered, wave
+from modelling.creatures.clips import Clip, Stride, both_arms, keyed, layered, wave
 
 WALK_SPEED, WALK_SECONDS = 1.3, 1.7
 RUN_SPEED, RUN_SECONDS = 5.5, 0.9
@@ -94,11 +94,6 @@ def _lunge(length, step_at=0.27):
             1.0: {"StepLeft": ahead}, 1.15: {"StepLeft": in_air}, 1.32: {"StepLeft": LEFT_STAND}}
 
 
-def _both_arms(wrist, elbow, hand):
-    return {name + side: value for side in ("Left", "Right")
-            for name, value in (("Wrist", wrist), ("Elbow", elbow), ("Hand", hand))}
-
-
 def _swipe():
     """Coils to the right and rakes the long right claws across at head height."""
     return keyed("Attack_Swipe", 1.5, STANCE, _lunge(0.6) | {
@@ -125,36 +120,36 @@ def _slam():
         0.1: {"Shift": (0, 0.12, -0.22), "Chest": (10, -2, 0), "Jaw": (0, 0, 0)},
         0.3: {"Shift": (0, 0.16, 0.02), "Hips": (-6, 0, 0), "Spine": (-10, 0, 0), "Chest": (-16, 0, 0),
               "Neck": (-4, 0, 0), "Gaze": (-22, 0, 0), "Jaw": (24, 0, 0), "FootRight": (18, 0, 14),
-              **_both_arms((0.05, 0.1, 1.1), (0.9, -0.2, -0.3), (-20, 80, 60))},
-        0.4: _both_arms((0.0, -0.2, 1.35), (1, -0.4, 0), (-40, 80, 70)),
+              **both_arms((0.05, 0.1, 1.1), (0.9, -0.2, -0.3), (-20, 80, 60))},
+        0.4: both_arms((0.0, -0.2, 1.35), (1, -0.4, 0), (-40, 80, 70)),
         STRIKE_TIME: {"Shift": (0, -0.35, -0.5), "Hips": (24, 0, 0), "Spine": (10, 0, 0), "Chest": (10, 0, 0),
                       "Neck": (-6, 0, 0), "Gaze": (10, 0, 0), "Jaw": (22, 0, 0), "FootRight": (34, 0, 14),
-                      **_both_arms((-0.05, -1.2, -0.95), (1, 0.4, 0), (10, 70, 70))},
+                      **both_arms((-0.05, -1.2, -0.95), (1, 0.4, 0), (10, 70, 70))},
         0.62: {"Shift": (0, -0.42, -0.66), "Hips": (32, 0, 2), "Spine": (12, 0, 0), "Chest": (12, 0, 0),
-               "Gaze": (26, -4, 0), "Jaw": (6, 0, 0), **_both_arms((-0.02, -1.25, -1.2), (1, 0.6, 0), (30, 70, 70))},
+               "Gaze": (26, -4, 0), "Jaw": (6, 0, 0), **both_arms((-0.02, -1.25, -1.2), (1, 0.6, 0), (30, 70, 70))},
         1.0: {"Shift": (0, -0.38, -0.6), "Hips": (30, 0, -2), "Neck": (-20, 0, 0), "Gaze": (0, 12, 0),
-              "Jaw": (-4, 0, 0), **_both_arms((0.05, -1.1, -1.22), (0.8, 0.8, 0), (20, 60, 50))},
-        1.35: {"Shift": (0, -0.05, -0.22), **_both_arms((0.25, -0.5, -1.36), (0.6, 1, 0), (10, 40, 25))}})
+              "Jaw": (-4, 0, 0), **both_arms((0.05, -1.1, -1.22), (0.8, 0.8, 0), (20, 60, 50))},
+        1.35: {"Shift": (0, -0.05, -0.22), **both_arms((0.25, -0.5, -1.36), (0.6, 1, 0), (10, 40, 25))}})
 
 
 def _grab():
     """Lunges with both hands open, closes them on its prey, drags it up to the grin and bites."""
     return keyed("Attack_Grab", 1.9, STANCE, _lunge(0.7, 0.16) | {
-        0.16: {"Shift": (0, 0.1, -0.22), "Chest": (8, 0, 0), **_both_arms((0.5, -0.2, -1.2), (0.6, 1, 0), (0, 40, 0))},
+        0.16: {"Shift": (0, 0.1, -0.22), "Chest": (8, 0, 0), **both_arms((0.5, -0.2, -1.2), (0.6, 1, 0), (0, 40, 0))},
         0.36: {"Shift": (0, -0.1, -0.24), "Hips": (14, 0, 0), "Spine": (6, 0, 0), "Chest": (6, 0, 0),
                "Neck": (-14, 0, 0), "Gaze": (-6, 0, 0), "Jaw": (20, 0, 0),
-               **_both_arms((0.42, -1.25, -0.55), (0.9, 0.3, -0.2), (-20, 70, -25))},
+               **both_arms((0.42, -1.25, -0.55), (0.9, 0.3, -0.2), (-20, 70, -25))},
         STRIKE_TIME: {"Shift": (0, -0.42, -0.4), "Hips": (20, 0, 0), "Spine": (6, 0, 0), "Chest": (5, 0, 0),
                       "Neck": (-16, 0, 0), "Gaze": (0, 0, 0), "Jaw": (24, 0, 0),
-                      **_both_arms((0.02, -1.55, -0.62), (1, 0.2, -0.3), (-10, 70, 60))},
+                      **both_arms((0.02, -1.55, -0.62), (1, 0.2, -0.3), (-10, 70, 60))},
         0.8: {"Shift": (0, -0.2, -0.28), "Hips": (12, 0, 0), "Spine": (-2, 0, 0), "Chest": (-4, 0, 0),
               "Neck": (-4, 0, 0), "Gaze": (-10, 0, 0), "Jaw": (28, 0, 0),
-              **_both_arms((-0.12, -1.0, -0.2), (1, 0.2, -0.6), (0, 80, 70))},
+              **both_arms((-0.12, -1.0, -0.2), (1, 0.2, -0.6), (0, 80, 70))},
         1.0: {"Gaze": (16, 0, 0), "Jaw": (-10, 0, 0), "Neck": (6, 0, 0)},
         1.12: {"Gaze": (-2, 8, 0), "Jaw": (24, 0, 0), "Neck": (-6, 0, 0)},
         1.24: {"Gaze": (18, -6, 0), "Jaw": (-10, 0, 0), "Neck": (8, 0, 0),
-               **_both_arms((-0.1, -0.95, -0.24), (1, 0.2, -0.6), (10, 80, 70))},
-        1.55: {"Shift": (0, -0.02, -0.2), **_both_arms((0.3, -0.45, -1.3), (0.6, 1, 0), (20, 40, 40))}})
+               **both_arms((-0.1, -0.95, -0.24), (1, 0.2, -0.6), (10, 80, 70))},
+        1.55: {"Shift": (0, -0.02, -0.2), **both_arms((0.3, -0.45, -1.3), (0.6, 1, 0), (20, 40, 40))}})
 
 
 def _hit():
@@ -177,7 +172,7 @@ def _roar():
     shake = {**wide, "Gaze": (-20, 6, 8), "Chest": (-12, 2, 4)}
     roar = keyed("Roar", 3.2, STANCE, {
         0.3: {"Shift": (0, 0.04, -0.26), "Hips": (12, 0, 0), "Chest": (12, 0, 0), "Neck": (-4, 0, 0),
-              "Gaze": (22, 0, 0), "Jaw": (-8, 0, 0), **_both_arms((0.2, -0.2, -1.3), (0.6, 1, 0), (20, 40, 40))},
+              "Gaze": (22, 0, 0), "Jaw": (-8, 0, 0), **both_arms((0.2, -0.2, -1.3), (0.6, 1, 0), (20, 40, 40))},
         0.75: wide, 1.4: shake, 2.0: wide | {"Gaze": (-22, -6, -8)}, 2.5: wide | {"Jaw": (22, 0, 0)},
         2.9: {"Shift": (0, 0.06, -0.16), "Jaw": (0, 0, 0)}})
 

@@ -3,6 +3,7 @@ to bone on every ridge, and bare bone over the face."""
 
 import numpy as np
 
+from modelling.creatures.anatomy import gum_line
 from modelling.creatures.dressing import Hide
 from modelling.creatures.pigment import Coat, distance_to, noise
 from modelling.creatures.shapes import ramp, spline
@@ -57,8 +58,7 @@ def _paint_face(coat, points):
     coat.glaze(PIT, 0.7 * ramp(tears, 0.05, 0.015) * ramp(runs, -0.5, 0.7))
     coat.glaze(PIT, ramp(distance_to(points, on_head((0.007, -0.18, -0.012))), 0.05, 0.025))
 
-    arch = np.linspace(0, 1, 16)
-    from_gums = distance_to(points, *on_head(*map(upper_gum, arch)), *on_jaw(*map(lower_gum, arch))) + ragged
+    from_gums = distance_to(points, *gum_line(on_head, on_jaw, upper_gum, lower_gum, 16)) + ragged
     coat.glaze(FILTH, 0.6 * ramp(from_gums - 0.015 * runs, 0.07, 0.025))
     coat.glaze(RAW, 0.7 * ramp(from_gums, 0.045, 0.03))
     coat.glaze(BLOOD, 0.8 * ramp(from_gums - 0.004 * runs, 0.04, 0.024))

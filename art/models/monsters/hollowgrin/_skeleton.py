@@ -7,7 +7,8 @@ the arms hang to the knees.
 
 import numpy as np
 
-from modelling.creatures.shapes import between, turn, unit
+from modelling.creatures.shapes import unit
+from modelling.creatures.skeleton import bone_table, hand_space, head_space, jaw_space, thumbward
 
 PELVIS = np.array([0, 0.10, 2.02])
 WAIST = np.array([0, 0.17, 2.34])
@@ -33,44 +34,23 @@ JAW_REST_DEGREES = 16
 
 HAND_ALONG = unit(WRIST - ELBOW)
 HAND_BACK = unit(np.cross((0, 1, 0), -HAND_ALONG))
-HAND_THUMBWARD = np.cross(HAND_BACK, -HAND_ALONG)
+HAND_THUMBWARD = thumbward(HAND_ALONG, HAND_BACK)
 KNUCKLES = 0.22
 FINGER_LENGTH = 0.52
 
 
-def on_head(*points):
-    """Places points given in the skull's space, whose origin lies between the ears."""
-    return np.squeeze(HEAD_CENTRE + np.array(points) * HEAD_SCALE)
+on_head = head_space(HEAD_CENTRE, HEAD_SCALE)
+on_jaw = jaw_space(on_head, JAW_HINGE, JAW_REST_DEGREES)
+on_hand = hand_space(WRIST, HAND_ALONG, HAND_BACK, HAND_THUMBWARD)
 
-
-def on_jaw(*points):
-    """Places points of the lower jaw, given in the skull's space with the mouth shut."""
-    return on_head(*(JAW_HINGE + (np.array(points) - JAW_HINGE) @ turn(JAW_REST_DEGREES).T))
-
-
-def on_hand(*points):
-    """Places points given from the left wrist: towards the fingers, the thumb and the back of the hand."""
-    return np.squeeze(WRIST + np.array(points) @ np.array([HAND_ALONG, HAND_THUMBWARD, HAND_BACK]))
-
-
-# Name, parent, start and end. Each bone of the left side has a twin on the right.
-BONES = [
-    ("Hips", None, PELVIS, WAIST),
-    ("Spine", "Hips", WAIST, BACK),
-    ("Chest", "Spine", BACK, NAPE),
-    ("Neck", "Chest", NAPE, SKULL_BASE),
-    ("Head", "Neck", SKULL_BASE, SKULL_BASE + (0, 0, 0.34)),
-    ("Jaw", "Head", on_head(JAW_HINGE), on_jaw((0, -0.16, -0.1))),
-    ("ShoulderLeft", "Chest", COLLAR, SHOULDER),
-    ("DeltoidLeft", "ShoulderLeft", SHOULDER, between(SHOULDER, ELBOW, 0.2)),
-    ("UpperArmLeft", "ShoulderLeft", SHOULDER, ELBOW),
-    ("ForearmLeft", "UpperArmLeft", ELBOW, WRIST),
-    ("HandLeft", "ForearmLeft", WRIST, on_hand((KNUCKLES, 0, 0))),
-    ("FingersLeft", "HandLeft", on_hand((KNUCKLES, 0, 0)), on_hand((KNUCKLES + 0.24, 0, -0.03))),
-    ("ClawsLeft", "FingersLeft", on_hand((KNUCKLES + 0.24, 0, -0.03)), on_hand((KNUCKLES + FINGER_LENGTH, 0, -0.12))),
-    ("ThumbLeft", "HandLeft", on_hand((0.05, 0.05, -0.02)), on_hand((0.26, 0.16, -0.09))),
-    ("ThighLeft", "Hips", HIP, KNEE),
-    ("ShinLeft", "ThighLeft", KNEE, ANKLE),
-    ("FootLeft", "ShinLeft", ANKLE, BALL),
-    ("ToesLeft", "FootLeft", BALL, TOE_TIP),
-]
+# Each bone of the left side has a twin on the right.
+BONES = bone_table(
+    spine=(PELVIS, WAIST, BACK, NAPE, SKULL_BASE),
+    arm=(COLLAR, SHOULDER, ELBOW, WRIST),
+    leg=(HIP, KNEE, ANKLE, BALL, TOE_TIP),
+    head_tip=(0, 0, 0.34),
+    jaw=(on_head(JAW_HINGE), on_jaw((0, -0.16, -0.1))),
+    on_hand=on_hand,
+    fingers=((KNUCKLES, 0, 0), (KNUCKLES + 0.24, 0, -0.03), (KNUCKLES + FINGER_LENGTH, 0, -0.12)),
+    thumb=((0.05, 0.05, -0.02), (0.26, 0.16, -0.09)),
+)
