@@ -59,14 +59,30 @@ def house():
         walls.post(building, Vector((x, PORCH_FRONT + 0.12, 0)), Vector((x, PORCH_FRONT + 0.12, 2.45)))
     walls.awning(building, -HOUSE_HALF_WIDTH + 0.1, 0.9, -HOUSE_HALF_DEPTH, PORCH_FRONT - 0.35, 2.8, 2.45)
     walls.leaf(building, WOOD, (-2.05 + 1.0, -HOUSE_HALF_DEPTH - 0.05, HOUSE_FLOOR), 0.95, 2.0, 250)
-    # Inside: a table by the window, a shelf and a cupboard with its doors hanging.
-    furniture.table(building, Vector((1.6, -1.2, HOUSE_FLOOR)))
-    furniture.shelf(building, Vector((-1.6, HOUSE_HALF_DEPTH - 0.3, 1.5)), Vector((-0.2, HOUSE_HALF_DEPTH - 0.3, 1.48)))
-    furniture.bunk(building, Vector((2.55, 1.45, HOUSE_FLOOR)))
+    # Inside, all of boards: a table by the window with a bench, a shelf, a cupboard and a bed by the far wall.
+    table = Vector((1.6, -1.2, HOUSE_FLOOR))
+    plain_table(building, table, 0.45, 0.7, 0.78)
+    plain_table(building, table + Vector((-0.75, 0, 0)), 0.16, 0.6, 0.45)
+    building.beam(WOOD, (0.2, HOUSE_HALF_DEPTH - 0.3, 1.5), (-1.6, HOUSE_HALF_DEPTH - 0.3, 1.48), (0.28, 0.035))
     building.block(WOOD, (-HOUSE_HALF_WIDTH + 0.2, 0.4, HOUSE_FLOOR), (-HOUSE_HALF_WIDTH + 0.75, 1.6, 2.1), 0.6,
                    solid=True)
+    plain_table(building, Vector((2.55, 1.45, HOUSE_FLOOR)), 0.42, 0.95, 0.45)
     building.occlude(distance=5, strength=0.45)
     building.save("buildings/village_house", "House", occlusion_distance=0.4, views=((30, 10), (150, 20)))
+
+
+def plain_table(building, place, half_width, half_length, height):
+    """Adds a top of boards on four legs, which collides as a box."""
+    boards = max(2, round(half_width / 0.12))
+    board = half_width * 2 / boards
+    for x in np.linspace(board / 2 - half_width, half_width - board / 2, boards):
+        building.beam(WOOD, place + Vector((x, -half_length, height - 0.02)) + jitter(0.004),
+                      place + Vector((x, half_length, height - 0.02)), (board - 0.01, 0.04), splintered=0.03)
+    for dx in (-1, 1):
+        for dy in (-1, 1):
+            foot = place + Vector((dx * half_width * 0.85, dy * half_length * 0.88, 0))
+            building.beam(WOOD, foot, foot + UP * (height - 0.04), (0.06, 0.06), FRONT, 0.7)
+    building.collide_box(place - Vector((half_width, half_length, 0)), place + Vector((half_width, half_length, height)))
 
 
 def gate():
