@@ -109,7 +109,12 @@ def exchange():
                                                                               2.5), 0.6)
     building.block(STEEL, (-0.66, -EXCHANGE_HALF_DEPTH - 0.06, 2.45), (0.66, -EXCHANGE_HALF_DEPTH + 0.02, 2.55), 0.6)
     # A dark hall behind the door, so that an opened door shows a room and not the sky.
-    building.block(CONCRETE, (-0.6, -EXCHANGE_HALF_DEPTH + 1.4, 0.3), (0.6, -EXCHANGE_HALF_DEPTH + 1.45, 2.45), 0.1)
+    lobby = -EXCHANGE_HALF_DEPTH + 0.4, -EXCHANGE_HALF_DEPTH + 1.45
+    building.block(CONCRETE, (-0.65, lobby[1] - 0.05, 0.3), (0.65, lobby[1], 2.5), 0.1)
+    building.block(CONCRETE, (-0.65, lobby[0], 0), (0.65, lobby[1], 0.3), 0.25, solid=True)
+    for x in (-0.7, 0.65):
+        building.block(CONCRETE, (x, lobby[0], 0.3), (x + 0.05, lobby[1], 2.5), 0.15)
+    building.block(CONCRETE, (-0.7, lobby[0], 2.45), (0.7, lobby[1], 2.5), 0.12)
     # Cables come down the mast's way and run in over the door.
     for offset in (-0.25, 0.0, 0.25):
         points = [Vector((3.5 + offset, -EXCHANGE_HALF_DEPTH - 0.15, EXCHANGE_HEIGHT - 0.1)),
