@@ -91,9 +91,9 @@ def mask_hooks(prop):
 
 
 def water_tanks(prop):
-    """Two riveted drinking-water tanks on a timber stand in the stores, each with its tap."""
-    for x in (5.5, 6.35):
-        base = Vector((x, 8.6, 0))
+    """Two riveted drinking-water tanks on a timber stand against the dormitory's wall, each with its tap."""
+    for x in (-2.4, -1.6):
+        base = Vector((x, 7.52, 0))
         prop.beam(WOOD, base + Vector((-0.35, 0, 0.12)), base + Vector((0.35, 0, 0.12)), (0.6, 0.1))
         for side in (-1, 1):
             prop.beam(WOOD, base + Vector((side * 0.25, 0, 0)), base + Vector((side * 0.25, 0, 0.08)), (0.1, 0.6),
@@ -101,22 +101,23 @@ def water_tanks(prop):
         crew.lathe(prop, STEEL, crew.frame_at(base + UP * 0.17, UP, (0, 1, 0)),
                    ((0, 0.3), (0.04, 0.31), (0.6, 0.31), (1.15, 0.31), (1.2, 0.28), (1.24, 0.1)),
                    crew.tinted((0.44, 0.48, 0.42), 0.08), 14)
-        tap = base + Vector((0, -0.31, 0.3))
-        prop.rod(STEEL, [tap, tap - Vector((0, 0.08, 0)), tap - Vector((0, 0.09, 0.05))], (0.015, 0.015, 0.012), 6,
+        tap = base + Vector((0, 0.31, 0.3))
+        prop.rod(STEEL, [tap, tap + Vector((0, 0.08, 0)), tap + Vector((0, 0.09, -0.05))], (0.015, 0.015, 0.012), 6,
                  0.5)
-        prop.collide_box(base - Vector((0.35, 0.35, 0)), base + Vector((0.35, 0.35, 1.42)))
-    prop.rod(STEEL, [Vector((5.95, 8.3, 0.02)), Vector((6.15, 8.35, 0.05))], (0.06, 0.055), 8, 0.6)  # A mug.
+        prop.collide_box(base - Vector((0.35, 0.33, 0)), base + Vector((0.35, 0.35, 1.42)))
+    prop.rod(STEEL, [Vector((-2.0, 7.95, 0.02)), Vector((-1.98, 8.0, 0.05))], (0.06, 0.055), 8, 0.6)  # A mug.
 
 
 def tin_crates(prop):
     """Two open crates of tinned food before the shelves, one already half emptied."""
     for centre, full in ((Vector((4.0, 12.1, 0)), 1.0), (Vector((5.05, 12.12, 0)), 0.5)):
         half = (0.3, 0.22, 0.36)
+        middle = UP * half[2]
         for side in (-1, 1):
-            prop.beam(WOOD, centre + Vector((side * half[0], -half[1], 0)), centre + Vector((side * half[0], half[1],
-                      0)), (0.03, half[2] * 2), (1, 0, 0))
-            prop.beam(WOOD, centre + Vector((-half[0], side * half[1], 0)), centre + Vector((half[0], side * half[1],
-                      0)), (0.03, half[2] * 2), (0, 1, 0))
+            prop.beam(WOOD, centre + middle + Vector((side * half[0], -half[1], 0)),
+                      centre + middle + Vector((side * half[0], half[1], 0)), (half[2] * 2, 0.03), (1, 0, 0))
+            prop.beam(WOOD, centre + middle + Vector((-half[0], side * half[1], 0)),
+                      centre + middle + Vector((half[0], side * half[1], 0)), (half[2] * 2, 0.03), (0, 1, 0))
         prop.block(WOOD, centre - Vector((half[0], half[1], 0)), centre + Vector((half[0], half[1], 0.03)))
         for column in range(4):
             for row in range(3):
