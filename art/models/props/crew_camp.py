@@ -13,7 +13,7 @@ from models.buildings import _furniture as furniture
 from models.props import _crew as crew
 
 CANVAS = (0.42, 0.46, 0.32)
-BONE = (0.78, 0.74, 0.62)
+BONE = (0.95, 0.9, 0.76)
 STRAW = (0.62, 0.58, 0.4)
 
 
