@@ -22,13 +22,6 @@ COT = Vector((2.42, 11.8, 0))
 DESK_LAMP = Vector((0.72, 10.62, 0.78))
 
 
-def cloth(prop, rows, colour):
-    """Adds a sheet through a grid of points, seen from its front."""
-    tint = crew.tinted(colour, 0.06)
-    uvs = [[(column * 0.3, row * 0.3) for column in range(len(rows[0]))] for row in range(len(rows))]
-    prop.sheet(SACKING.material, rows, uvs, tint)
-
-
 def made_bed(prop, centre, half_width, half_length, top):
     """Lays a blanket over a mattress, tucked in at its sides and turned down at the head, and a pillow on it."""
     across = [-1.08, -1.0, -0.6, 0, 0.6, 1.0, 1.08]
@@ -39,10 +32,10 @@ def made_bed(prop, centre, half_width, half_length, top):
             drop = 0.0 if abs(x) < 0.95 else 0.09
             row.append(centre + Vector((x * half_width, y * half_length, top + 0.015 - drop + 0.01 * (1 - x * x))))
         rows.append(row)
-    cloth(prop, rows, BLANKET)
+    crew.cloth(prop, rows, BLANKET, both_sides=False)
     fold = [[point + Vector((0, 0.02, 0.012)) for point in rows[-1]],
             [point + Vector((0, 0.11, 0.022)) for point in rows[-1]]]
-    cloth(prop, fold, LINEN)
+    crew.cloth(prop, fold, LINEN, both_sides=False)
     pillow = centre + Vector((0, half_length * 0.82, top + 0.05))
     rings = [[pillow + Vector((x * 0.3, y * 0.17, z)) + jitter(0.008) for x, y in
               ((-1, -1), (1, -1), (1, 1), (-1, 1))] for z in (-0.04, 0.02, 0.05)]

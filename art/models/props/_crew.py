@@ -7,7 +7,7 @@ from mathutils import Matrix, Vector
 
 from modelling import meshes
 from modelling.builder import UP, Builder
-from modelling.structure import DAMP, DAMP_HEIGHT, SACKING, STEEL, Structure, glowing_glass, jitter
+from modelling.structure import DAMP, DAMP_HEIGHT, SACKING, STEEL, glowing_glass, jitter
 
 RUBBER = (0.2, 0.23, 0.2)
 LENS = (0.09, 0.11, 0.1)
@@ -18,6 +18,21 @@ def tinted(colour, spread=0.08):
     """Returns a tint of one colour, a little unlike its neighbours and damp near the ground."""
     own = Vector(colour) * random.uniform(1 - spread, 1 + spread)
     return lambda point: own * DAMP.lerp(Vector((1, 1, 1)), min(max(point.z / DAMP_HEIGHT, 0), 1))
+
+
+def cloth(prop, rows, colour, both_sides=True):
+    """Adds a sheet of cloth through a grid of points, seen from its front or from both sides."""
+    tint = tinted(colour, 0.08)
+    width, length = (rows[0][-1] - rows[0][0]).length, (rows[-1][0] - rows[0][0]).length
+    uvs = [[(width * column / (len(rows[0]) - 1) / SACKING.tile[0], length * row / (len(rows) - 1) / SACKING.tile[1])
+            for column in range(len(rows[0]))] for row in range(len(rows))]
+    if not both_sides:
+        prop.sheet(SACKING.material, rows, uvs, tint)
+        return
+    normal = (rows[0][-1] - rows[0][0]).cross(rows[-1][0] - rows[0][0]).normalized()
+    for side in (1, -1):
+        prop.sheet(SACKING.material, [[point + normal * side * 0.004 for point in row[::side]] for row in rows],
+                   [row[::side] for row in uvs], tint)
 
 
 def lathe(prop, surface, frame, profile, tint, sides=10):

@@ -17,19 +17,6 @@ BONE = (0.95, 0.9, 0.76)
 STRAW = (0.62, 0.58, 0.4)
 
 
-def cloth(prop, rows, colour):
-    """Adds a sheet of canvas through a grid of points, seen from both sides."""
-    tint = crew.tinted(colour, 0.1)
-    width, length = (rows[0][-1] - rows[0][0]).length, (rows[-1][0] - rows[0][0]).length
-    uvs = [[(u / SACKING.tile[0], v / SACKING.tile[1]) for u in (width * c / (len(rows[0]) - 1)
-                                                               for c in range(len(rows[0])))]
-           for v in (length * r / (len(rows) - 1) for r in range(len(rows)))]
-    normal = (rows[0][-1] - rows[0][0]).cross(rows[-1][0] - rows[0][0]).normalized()
-    for side in (1, -1):
-        prop.sheet(SACKING.material, [[point + normal * side * 0.004 for point in row[::side]] for row in rows],
-                   [row[::side] for row in uvs], tint)
-
-
 def drawn_only(prop, name, node, occlusion_distance):
     """Exports a model that nothing collides with."""
     prop.occlude(occlusion_distance)
@@ -53,24 +40,24 @@ def tent(prop, open_front):
             sag = 0.05 * math.sin(share * math.pi)
             rows.append([Vector((side * half_width * t, y, ridge - (ridge - 0.06) * t - sag * t * (1 - t) * 4))
                          + jitter(0.01) * t for t in (0.0, 0.5, 1.0)][::side])
-        cloth(prop, rows, CANVAS)
+        crew.cloth(prop, rows, CANVAS)
         # Its hems are pegged down.
         for y in (-half_length, 0, half_length):
             peg = Vector((side * (half_width + 0.12), y, 0.03))
             prop.rod(WOOD, [peg - UP * 0.08, peg + UP * 0.06], (0.012, 0.012), 4)
     back = [Vector((x * half_width, half_length, (1 - abs(x)) * ridge + 0.04)) for x in (-1, 0, 1)]
-    cloth(prop, [[Vector((-half_width, half_length, 0.04)), Vector((half_width, half_length, 0.04))],
+    crew.cloth(prop, [[Vector((-half_width, half_length, 0.04)), Vector((half_width, half_length, 0.04))],
                  [back[1] - Vector((0.01, 0, 0)), back[1] + Vector((0.01, 0, 0))]], CANVAS)
     front_y = -half_length
     if open_front:
         for side in (-1, 1):
             tie = Vector((side * 0.62, front_y - 0.05, 0.55))
-            cloth(prop, [[Vector((side * 0.12, front_y, ridge - 0.1)), tie],
+            crew.cloth(prop, [[Vector((side * 0.12, front_y, ridge - 0.1)), tie],
                          [Vector((side * 0.02, front_y - 0.02, ridge)), tie + UP * 0.2]], CANVAS)
     else:
-        cloth(prop, [[Vector((-half_width, front_y, 0.04)), Vector((half_width * 0.1, front_y - 0.04, 0.06))],
+        crew.cloth(prop, [[Vector((-half_width, front_y, 0.04)), Vector((half_width * 0.1, front_y - 0.04, 0.06))],
                      [Vector((-0.01, front_y, ridge)), Vector((0.01, front_y, ridge))]], CANVAS)
-        cloth(prop, [[Vector((-0.05, front_y - 0.02, 0.1)), Vector((half_width, front_y, 0.04))],
+        crew.cloth(prop, [[Vector((-0.05, front_y - 0.02, 0.1)), Vector((half_width, front_y, 0.04))],
                      [Vector((-0.01, front_y - 0.01, ridge - 0.05)), Vector((0.01, front_y, ridge))]],
               (0.36, 0.4, 0.28))
     # A ground sheet and a rolled bag inside.
@@ -192,7 +179,7 @@ def reeds():
         across = Vector((-math.sin(angle * 3), math.cos(angle * 3), 0)) * width
         rows = [[foot + bend * share ** 2 + UP * height * share - across * (1 - share),
                  foot + bend * share ** 2 + UP * height * share + across * (1 - share)] for share in (0, 0.5, 0.85, 1)]
-        cloth(prop, rows, tuple(channel * uniform(0.75, 1.05) for channel in STRAW))
+        crew.cloth(prop, rows, tuple(channel * uniform(0.75, 1.05) for channel in STRAW))
         if index % 6 == 0:
             head = foot + bend + UP * height
             prop.rod(SACKING, [head - UP * 0.02, head + UP * 0.16], (0.014, 0.01), 4, 0.35)
