@@ -5,6 +5,7 @@ import math
 import random
 from random import uniform
 
+import bpy
 import numpy as np
 from mathutils import Vector
 
@@ -20,7 +21,8 @@ MAST_LAMPS = (12.0, 23.0, MAST_HEIGHT + 0.4)
 
 def red_glass():
     """The glass of an obstruction lamp."""
-    return materials.game_material("beacon_glass", (0.35, 0.05, 0.04), roughness=0.3, emission=(0.9, 0.08, 0.05))
+    return bpy.data.materials.get("beacon_glass") or materials.game_material(
+        "beacon_glass", (0.35, 0.05, 0.04), roughness=0.3, emission=(0.9, 0.08, 0.05))
 
 
 def mast():

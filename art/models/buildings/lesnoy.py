@@ -5,6 +5,7 @@ import math
 import random
 from random import uniform
 
+import bpy
 import numpy as np
 from mathutils import Vector
 
@@ -19,7 +20,8 @@ FRONT = (0, -1, 0)
 
 def dead_neon():
     """The tubes of a sign that has not been lit for years: grey glass with a little colour left in it."""
-    return materials.game_material("dead_neon", (0.34, 0.2, 0.24), roughness=0.25, emission=(0.05, 0.015, 0.02))
+    return bpy.data.materials.get("dead_neon") or materials.game_material(
+        "dead_neon", (0.34, 0.2, 0.24), roughness=0.25, emission=(0.05, 0.015, 0.02))
 
 
 # The wooden house: the ridge runs along X, the door and the porch face -Y.
@@ -224,7 +226,7 @@ def club():
     stool = Vector((-3.9, 2.9, 0.08))
     building.rod(STEEL, (stool, stool + UP * 0.68), (0.04, 0.04), 6, 0.6)
     building.rod(STEEL, (stool, stool + UP * 0.03), (0.22, 0.22), 10, 0.5)
-    building.rod(SACKING, (stool + UP * 0.68, stool + UP * 0.76), (0.19, 0.18), 10, 0.5)
+    building.rod(WOOD, (stool + UP * 0.68, stool + UP * 0.76), (0.19, 0.18), 10, 0.5)
     building.collide_box(stool - Vector((0.2, 0.2, 0)), stool + Vector((0.2, 0.2, 0.76)))
     neon(building, glass, "КЛУБ", -4.9, 2.6, CLUB_HALF_DEPTH - 0.55, 0.5)
     # A few chairs stacked and thrown over.
@@ -273,9 +275,9 @@ def school():
         for opening in lists[index]:
             left, right, low, high = opening
             # The openings are bricked in behind their boards; the glass went long ago.
-            building.beam(STEEL, start + along * (left + right) / 2 + UP * low + outward * 0.01,
+            building.beam(BRICK, start + along * (left + right) / 2 + UP * low + outward * 0.01,
                           start + along * (left + right) / 2 + UP * high + outward * 0.01, (right - left, 0.02),
-                          outward, 0.18)
+                          outward, 0.25)
             walls.frame(building, start, end, opening, 0.12, sill=opening is not door)
             if opening is not door:
                 walls.board_up(building, start, end, opening, random.choice((2, 3)))
@@ -293,7 +295,7 @@ def school():
         building.block(BRICK, (x - 0.18, porch_front + 0.05, 0.3), (x + 0.18, porch_front + 0.41, 3.0), solid=True)
     building.block(CONCRETE, (-1.9, porch_front - 0.1, 3.0), (1.9, -SCHOOL_HALF_DEPTH, 3.2), 0.6, solid=True)
     for x in (-0.98, 0.02):
-        building.beam(STEEL, (x + 0.48, -SCHOOL_HALF_DEPTH + 0.02, 0.3), (x + 0.48, -SCHOOL_HALF_DEPTH + 0.02, 2.6),
+        building.beam(WOOD, (x + 0.48, -SCHOOL_HALF_DEPTH + 0.02, 0.3), (x + 0.48, -SCHOOL_HALF_DEPTH + 0.02, 2.6),
                       (0.96, 0.06), FRONT, 0.5)
     # The storeroom: brick on two sides and the school behind, a lean-to roof, and a front left to the plank wall.
     store_back = 2.2
@@ -303,10 +305,11 @@ def school():
                    solid=True)
     walls.awning(building, STORE_LEFT, STORE_RIGHT + 0.3, store_back + 0.3, STORE_FRONT - 0.5, 3.1, 2.8)
     building.block(CONCRETE, (STORE_LEFT, STORE_FRONT, 0), (STORE_RIGHT - 0.3, store_back - 0.3, 0.05), 0.6)
-    furniture.shelf(building, Vector((STORE_LEFT + 0.6, store_back - 0.45, 1.2)),
-                    Vector((STORE_RIGHT - 0.6, store_back - 0.45, 1.2)))
-    furniture.shelf(building, Vector((STORE_LEFT + 0.6, store_back - 0.45, 0.55)),
-                    Vector((STORE_RIGHT - 0.6, store_back - 0.45, 0.55)))
+    for level in (1.2, 0.55):
+        building.beam(WOOD, (STORE_LEFT + 0.45, store_back - 0.45, level), (STORE_RIGHT - 0.5, store_back - 0.45, level),
+                      (0.32, 0.035), brightness=0.8)
+        building.collide_box((STORE_LEFT + 0.45, store_back - 0.62, level - 0.03),
+                             (STORE_RIGHT - 0.5, store_back - 0.28, level))
     for x in (STORE_LEFT + 0.5, STORE_RIGHT - 0.65):
         building.beam(WOOD, (x, store_back - 0.45, 0.05), (x, store_back - 0.45, 1.6), (0.05, 0.3), FRONT, 0.6)
     building.occlude(distance=5, strength=0.4)
