@@ -65,7 +65,8 @@ def house():
     table = Vector((1.6, -1.2, HOUSE_FLOOR))
     plain_table(building, table, 0.45, 0.7, 0.78)
     plain_table(building, table + Vector((-0.75, 0, 0)), 0.16, 0.6, 0.45)
-    building.beam(WOOD, (0.2, HOUSE_HALF_DEPTH - 0.3, 1.5), (-1.6, HOUSE_HALF_DEPTH - 0.3, 1.48), (0.28, 0.035))
+    building.beam(WOOD, (0.2, HOUSE_HALF_DEPTH - 0.3, 1.5), (-1.6, HOUSE_HALF_DEPTH - 0.3, 1.5), (0.28, 0.035),
+                  solid=True)
     building.block(WOOD, (-HOUSE_HALF_WIDTH + 0.2, 0.4, HOUSE_FLOOR), (-HOUSE_HALF_WIDTH + 0.75, 1.6, 2.1), 0.6,
                    solid=True)
     plain_table(building, Vector((2.55, 1.45, HOUSE_FLOOR)), 0.42, 0.95, 0.45)
@@ -84,7 +85,8 @@ def plain_table(building, place, half_width, half_length, height):
         for dy in (-1, 1):
             foot = place + Vector((dx * half_width * 0.85, dy * half_length * 0.88, 0))
             building.beam(WOOD, foot, foot + UP * (height - 0.04), (0.06, 0.06), FRONT, 0.7)
-    building.collide_box(place - Vector((half_width, half_length, 0)), place + Vector((half_width, half_length, height)))
+    corner = Vector((half_width, half_length, 0))
+    building.collide_box(place - corner, place + corner + UP * height)
 
 
 def gate():
@@ -135,7 +137,8 @@ def water_tower():
     tower.rod(ROOFING, [(0, 0, TANK_TOP), (0, 0, TANK_TOP + 0.05), (0, 0, TANK_TOP + 1.6), (0, 0, TANK_TOP + 1.7)],
               [TANK_RADIUS + 0.25, TANK_RADIUS + 0.25, 0.25, 0.05], 20, 0.8)
     tower.collide(meshes.box(
-        "Collider", (0, 0, (TANK_BOTTOM + TANK_TOP) / 2), (TANK_RADIUS * 1.8, TANK_RADIUS * 1.8, TANK_TOP - TANK_BOTTOM)))
+        "Collider", (0, 0, (TANK_BOTTOM + TANK_TOP) / 2),
+        (TANK_RADIUS * 1.8, TANK_RADIUS * 1.8, TANK_TOP - TANK_BOTTOM)))
     # The catwalk round the foot of the tank.
     ring = [Vector((math.cos(a) * (TANK_RADIUS + 0.7), math.sin(a) * (TANK_RADIUS + 0.7), TANK_BOTTOM - 0.05))
             for a in np.linspace(0, math.tau, 17)]
@@ -306,8 +309,8 @@ def school():
     walls.awning(building, STORE_LEFT, STORE_RIGHT + 0.3, store_back + 0.3, STORE_FRONT - 0.5, 3.1, 2.8)
     building.block(CONCRETE, (STORE_LEFT, STORE_FRONT, 0), (STORE_RIGHT - 0.3, store_back - 0.3, 0.05), 0.6)
     for level in (1.2, 0.55):
-        building.beam(WOOD, (STORE_LEFT + 0.45, store_back - 0.45, level), (STORE_RIGHT - 0.5, store_back - 0.45, level),
-                      (0.32, 0.035), brightness=0.8)
+        building.beam(WOOD, (STORE_LEFT + 0.45, store_back - 0.45, level),
+                      (STORE_RIGHT - 0.5, store_back - 0.45, level), (0.32, 0.035), brightness=0.8)
         building.collide_box((STORE_LEFT + 0.45, store_back - 0.62, level - 0.03),
                              (STORE_RIGHT - 0.5, store_back - 0.28, level))
     for x in (STORE_LEFT + 0.5, STORE_RIGHT - 0.65):
@@ -453,7 +456,8 @@ def van():
     # The van collides as its shell, open where its doors are, so that the dashboard and the back can be reached.
     half, length = VAN_HALF_WIDTH, VAN_LENGTH / 2
     for low, high in (((-half, -length, 0.2), (half, length, 0.45)), ((-half, -length, 0.45), (half, -1.4, 1.0)),
-                      ((-half, -1.4, VAN_ROOF - 0.15), (half, length, VAN_ROOF)), ((-half, 0.05, 0.45), (half, 0.12, 1.9)),
+                      ((-half, -1.4, VAN_ROOF - 0.15), (half, length, VAN_ROOF)),
+                      ((-half, 0.05, 0.45), (half, 0.12, 1.9)),
                       ((-half - 0.05, 0.15, 0.45), (-half + 0.05, length, VAN_ROOF)),
                       ((half - 0.05, 0.15, 0.45), (half + 0.05, length, VAN_ROOF))):
         body.collide_box(low, high)
