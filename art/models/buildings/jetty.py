@@ -18,6 +18,7 @@ from models.buildings._works import DARK, RED, SOOT, WHITE, box, painted
 FRONT = Vector((0, -1, 0))
 SIDE = Vector((1, 0, 0))
 CABLE_RUN = 70.0  # How far the cable reaches toward the island before the lake swallows it.
+PAINT = Vector((0.62, 0.8, 0.86))  # What is left of a boat's blue.
 
 
 def cable_post():
@@ -117,7 +118,7 @@ def boat():
                                                                    (1, rise))])
     for side in range(4):
         for near, far in zip(rings, rings[1:]):
-            hull.flat(WOOD, (near[side], far[side], far[side + 1], near[side + 1]), painted(WHITE, 0.7),
+            hull.flat(WOOD, (near[side], far[side], far[side + 1], near[side + 1]), painted(PAINT, 1.0),
                       Vector((0, 1, 0)))
             hull.flat(WOOD, (near[side + 1], far[side + 1], far[side], near[side]), painted(WHITE, 0.4),
                       Vector((0, 1, 0)))
