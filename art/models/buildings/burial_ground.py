@@ -210,13 +210,26 @@ def stake():
 
 
 def mound():
-    """A low heap of clay over a filled trench, about six metres by four."""
+    """A low heap of clay over a filled trench, about six metres by four, smooth but lumpy."""
     heap = Structure()
-    rings = []
-    for z, reach in ((-0.15, 1.0), (0.15, 0.95), (0.42, 0.84), (0.68, 0.7), (0.9, 0.52), (1.06, 0.32), (1.14, 0.12)):
-        rings.append([Vector((math.cos(a) * 3 * reach, math.sin(a) * 2 * reach, z)) + jitter(0.1) * (z > 0)
-                      for a in (math.tau * side / 22 for side in range(22))])
-    heap.prism(CONCRETE, rings, painted(EARTH, 0.85))
+    sides, tint = 24, painted(EARTH, 0.85)
+    levels = ((-0.15, 1.0), (0.15, 0.95), (0.42, 0.84), (0.68, 0.7), (0.9, 0.52), (1.06, 0.32), (1.14, 0.12))
+    rows, normals = [], []
+    for z, reach in levels:
+        row, row_normals = [], []
+        for side in range(sides + 1):
+            turn = math.tau * (side % sides) / sides
+            lump = 1 + 0.06 * math.sin(turn * 3 + z * 5) + 0.04 * math.cos(turn * 7 - z * 3)
+            point = Vector((math.cos(turn) * 3 * reach * lump, math.sin(turn) * 2 * reach * lump, z))
+            row.append(point)
+            # The slope of a dome of these proportions, tilted up the more the heap narrows.
+            row_normals.append(Vector((math.cos(turn) / 3, math.sin(turn) / 2, 1.4 * (1 - reach) + 0.15)).normalized())
+        rows.append(row)
+        normals.append(row_normals)
+    uvs = [[(point.x / CONCRETE.tile[0], point.y / CONCRETE.tile[1]) for point in row] for row in rows]
+    heap.sheet(CONCRETE.material, rows, uvs, tint, normals)
+    top = levels[-1][0]
+    heap.flat(CONCRETE, [Vector((p.x, p.y, top)) for p in rows[-1][:-1]], tint)
     heap.collide_box((-2.4, -1.5, -0.15), (2.4, 1.5, 0.6))
     heap.save("buildings/waste_mound", "Mound", occlusion_distance=0.8, views=((30, 25),))
 
