@@ -186,7 +186,7 @@ def boxcar():
     works.roof(car, ((-1.55, -length / 2 - 0.1, 3.65), (1.55, -length / 2 - 0.1, 3.65),
                      (1.55, length / 2 + 0.1, 3.65), (-1.55, length / 2 + 0.1, 3.65)))
     car.collide_box((-1.4, -length / 2, 0.4), (1.4, length / 2, 1.25))
-    car.beam(WOOD, (-3.4, -0.1, 0.0), (-1.45, -0.1, 1.22), (0.45, 0.06), UP, 0.7, solid=True)
+    car.beam(WOOD, (-3.9, 0.0, -0.02), (-1.45, 0.0, 1.24), (1.0, 0.06), UP, 0.7, solid=True)  # Planks nailed up as a ramp.
     car.save("buildings/boxcar", "Wagon", occlusion_distance=0.8, views=((240, 15), (60, 10)))
 
 
