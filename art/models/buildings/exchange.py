@@ -20,7 +20,7 @@ HALL = ((-5.0, 0.0), (5.0, 12.0))
 OPERATORS = ((5.0, 5.0), (10.0, 12.0))
 BATTERIES = ((-10.0, 4.0), (-5.0, 12.0))
 RACK_ROWS = (-2.4, 2.4)  # x of each row of racks down the hall
-RACK_STARTS = (2.6, 3.7, 4.8, 6.4, 7.5, 8.6)  # y of each rack's near side; a gap in the middle to cross over
+RACK_STARTS = (2.4, 3.5, 4.6, 6.6, 7.7, 8.8)  # y of each rack's near side; a gap in the middle to cross over
 RACK = (1.05, 0.5, 2.5)  # along y, across x, height
 SWITCHBOARD_LAMP = Vector((8.9, 8.6, 2.3))
 DOOR = (1.1, 2.2)
@@ -41,10 +41,10 @@ def rack(hall, lamps, x, y):
             painted(GREY_GREEN, random.uniform(0.55, 0.85)))
         for face in (-1, 1):
             front = x + face * (depth / 2 - 0.02)
-            for relay in range(9):
-                along = y + 0.1 + relay * 0.1
+            for relay in range(6):
+                along = y + 0.1 + relay * 0.15
                 box(hall, STEEL, (front - 0.025 if face > 0 else front - 0.005, along, bottom + 0.03),
-                    (front + 0.005 if face > 0 else front + 0.025, along + 0.07, bottom + 0.17),
+                    (front + 0.005 if face > 0 else front + 0.025, along + 0.12, bottom + 0.17),
                     painted((0.35, 0.36, 0.34), random.uniform(0.6, 1)))
             for lamp in range(9):
                 if random.random() < 0.55:
@@ -109,8 +109,46 @@ def hall(lamps):
     room.rod(STEEL, [Vector((-4.5, 0.5, height)) for height in (0, 0.3)], (0.14, 0.17), 10, 0.8)
     box(room, STEEL, (-4.64, 0.36, 0.3), (-4.36, 0.64, 0.302), painted((0.6, 0.1, 0.06)))
     stool(room, Vector((3.9, 1.2, 0)), 20)
-    litter(room, (-4.6, 4.6), (1.0, 11.0), 18)
+    rolling_ladder(room, Vector((-3.9, 4.2, 0)))
+    cable_drum(room, Vector((4.1, 10.6, 0)))
+    toolbox(room, Vector((-3.7, 9.9, 0)), 25)
+    for place, turn in (((0.3, 6.1), 30), ((-1.2, 9.0), 110), ((3.6, 3.0), 70)):
+        turned_box(room, STEEL, (*place, 0), (0.1, 0.24, 0.02), turn, painted(GREY_GREEN, 0.7))
+    box(room, SACKING, (-0.7, 0.5, 0), (0.7, 10.9, 0.008), painted((0.2, 0.2, 0.19)))
+    litter(room, (-4.6, 4.6), (1.0, 11.0), 26)
     return room
+
+
+def rolling_ladder(room, place):
+    """A linesman's step ladder on castors, left where the last fault was."""
+    for side in (-0.25, 0.25):
+        room.rod(STEEL, [place + Vector((side, -0.3, 0.05)), place + Vector((side, 0.15, 1.7))], (0.018, 0.018), 6, 0.6)
+        room.rod(STEEL, [place + Vector((side, 0.45, 0.05)), place + Vector((side, 0.2, 1.7))], (0.018, 0.018), 6, 0.6)
+        for end in (-0.3, 0.45):
+            room.rod(STEEL, [place + Vector((side, end, 0)), place + Vector((side, end, 0.05))], (0.03, 0.03), 8, 0.3)
+    for step in range(5):
+        height = 0.35 + step * 0.3
+        depth = -0.3 + 0.45 * (height - 0.05) / 1.65
+        box(room, WOOD, (place.x - 0.25, place.y + depth - 0.07, height), (place.x + 0.25, place.y + depth + 0.07,
+                                                                           height + 0.03), painted((0.5, 0.38, 0.26)))
+    room.collide_box(place - Vector((0.28, 0.32, 0)), place + Vector((0.28, 0.47, 1.7)))
+
+
+def cable_drum(room, place):
+    """A wooden drum with the last of a cable on it, lying on its side."""
+    for side in (-0.3, 0.3):
+        room.rod(WOOD, [place + Vector((side - 0.03, 0, 0.45)), place + Vector((side + 0.03, 0, 0.45))],
+                 (0.45, 0.45), 16, 0.7)
+    room.rod(STEEL, [place + Vector((-0.28, 0, 0.45)), place + Vector((0.28, 0, 0.45))], (0.3, 0.3), 14, 0.25)
+    cable(room, place + Vector((0.1, -0.28, 0.3)), place + Vector((0.5, -1.2, 0.02)), -0.02, 0.02, 0.25)
+    room.collide_box(place - Vector((0.33, 0.45, 0)), place + Vector((0.33, 0.45, 0.9)))
+
+
+def toolbox(room, place, turn):
+    """A linesman's open tool box with a meter on top."""
+    turned_box(room, STEEL, place, (0.45, 0.22, 0.2), turn, painted((0.55, 0.15, 0.1), 0.8))
+    turned_box(room, STEEL, place + Vector((0.02, 0.0, 0.0)), (0.18, 0.12, 0.08), turn + 10, BLACK, 0.2)
+    room.rod(STEEL, [place + Vector((-0.15, 0.05, 0.2)), place + Vector((0.15, -0.05, 0.2))], (0.01, 0.01), 5, 0.6)
 
 
 def stool(room, place, turn):
@@ -127,7 +165,7 @@ def litter(room, xs, ys, count):
     """Scraps of paper, a dropped fuse and a cord or two on the floor."""
     for _ in range(count):
         x, y = random.uniform(*xs), random.uniform(*ys)
-        if any(abs(x - row) < 0.45 for row in RACK_ROWS) and 2.5 < y < 9.8:
+        if any(abs(x - row) < 0.45 for row in RACK_ROWS) and 2.3 < y < 9.95:
             continue
         turn = random.uniform(0, 360)
         if random.random() < 0.7:
@@ -173,9 +211,9 @@ def switchboard(room, lamps):
         y = 6.9 + pair * 0.26
         for depth in (0.55, 0.68):
             room.rod(STEEL, [Vector((x0 - depth, y, 0.77)), Vector((x0 - depth, y, 0.86))], (0.012, 0.009), 6, 0.3)
-        if pair % 3 == 1:
-            jack = Vector((x0 - 0.33, y + random.uniform(-0.4, 0.4), 1.0 + random.randrange(9) * 0.1))
-            cable(room, (x0 - 0.55, y, 0.86), jack, 0.25, 0.006, 0.2)
+        if pair % 3 != 0:
+            jack = Vector((x0 - 0.335, y + random.uniform(-0.4, 0.4), 1.0 + random.randrange(9) * 0.1))
+            cable(room, (x0 - (0.55 if pair % 2 else 0.68), y, 0.86), jack, 0.3, 0.009, 0.15)
         glow(lamps["red" if pair in (4, 5) else "green"], lamps[("red" if pair in (4, 5) else "green") + "_material"],
              (x0 - 0.8, y, 0.772), (0.02, 0.02), (0, 0, 1))
     lettering(room, STEEL, "КОММУТАТОР", (x0 - 0.29, 9.6, 1.93), 0.06, (0, -1, 0), painted(CREAM), 0.005)
@@ -266,8 +304,13 @@ def cells(room, x, y0, y1, tiers):
             y = y0 + 0.15 + index * 0.3
             for across in (-0.16, 0.16):
                 box(room, SACKING, (x + across - 0.12, y - 0.12, z), (x + across + 0.12, y + 0.12, z + 0.36),
-                    painted((0.55, 0.6, 0.5), random.uniform(0.6, 0.9)))
+                    painted((0.78, 0.86, 0.72), random.uniform(0.85, 1.1)))
+                box(room, SACKING, (x + across - 0.125, y - 0.125, z + 0.22), (x + across + 0.125, y + 0.125,
+                                                                               z + 0.23), painted((0.5, 0.58, 0.36)))
                 box(room, STEEL, (x + across - 0.1, y - 0.1, z + 0.36), (x + across + 0.1, y + 0.1, z + 0.38), BLACK)
+                for post in (-0.05, 0.05):
+                    room.rod(STEEL, [Vector((x + across + post, y, z + 0.38)), Vector((x + across + post, y, z + 0.43))],
+                             (0.015, 0.015), 6, 0.6)
             if index + 1 < count:
                 box(room, STEEL, (x - 0.02, y + 0.05, z + 0.38), (x + 0.02, y + 0.25, z + 0.4),
                     painted((0.5, 0.52, 0.5)))

@@ -22,9 +22,9 @@ GARAGE = ((-6.0, 0.0), (6.0, 16.0))
 LOCKERS = ((-11.0, 8.0), (-6.0, 16.0))
 OFFICE = ((-11.0, 0.0), (-6.0, 8.0))
 LOCKER = (0.6, 0.5, 1.9)  # wide, deep, tall
-COMBINATION = (9.0, 10.0)  # y of the combination locker's two sides
+COMBINATION = (10.1, 11.1)  # y of the combination locker's two sides
 LOCKER_WALL = -11.0 + WALL / 2
-BEACON = Vector((5.75, 8.0, 3.9))
+BEACON = Vector((0.0, 15.6, 4.1))
 DESK_LAMP = Vector((-9.55, 2.05, 1.12))
 DOOR_GREY = (0.42, 0.46, 0.44)
 
@@ -125,7 +125,7 @@ def hose_coil(room, centre, turns=3):
 def beacon(garage):
     """The emergency lamp high on the wall: a bracket and a red glass dome round the turning mirror."""
     mount = BEACON
-    box(garage, STEEL, (mount.x - 0.05, mount.y - 0.12, mount.z - 0.4), (mount.x + 0.125, mount.y + 0.12,
+    box(garage, STEEL, (mount.x - 0.12, mount.y - 0.05, mount.z - 0.4), (mount.x + 0.12, mount.y + 0.275,
                                                                         mount.z - 0.3), BLACK)
     garage.rod(STEEL, [mount - UP * 0.3, mount - UP * 0.18], (0.14, 0.12), 14, 0.4)
     dome = Structure()
@@ -133,7 +133,8 @@ def beacon(garage):
                                                     for a in (index / 14 * math.tau for index in range(14))]
                                                    for rise, r in ((-0.18, 0.11), (0.0, 0.115), (0.1, 0.08),
                                                                    (0.15, 0.02))], (0, 1), 1)
-    cable(garage, (mount.x + 0.1, mount.y, mount.z - 0.4), (mount.x + 0.1, mount.y + 2.5, HEIGHT - 0.05), 0.3, 0.012)
+    cable(garage, (mount.x + 0.1, mount.y + 0.2, mount.z - 0.4), (mount.x + 2.5, mount.y + 0.2, HEIGHT - 0.05), 0.3,
+          0.012)
     return dome.finish("Beacon")
 
 
@@ -144,7 +145,7 @@ def garage_room():
     rooms.wall(room, (-6, 0), (6, 0), HEIGHT, [(6.0, 4.4, 4.0)], CREAM)
     rooms.wall(room, (-6, 16), (6, 16), HEIGHT, (), CREAM)
     rooms.wall(room, (6, 0), (6, 16), HEIGHT, (), CREAM)
-    rooms.wall(room, (-6, 0), (-6, 16), HEIGHT, [(5.0, 1.0, 2.1), (12.0, 1.0, 2.1)], CREAM)
+    rooms.wall(room, (-6, 0), (-6, 16), HEIGHT, [(5.0, 1.1, 2.25), (12.0, 1.1, 2.25)], CREAM)
     gate(room)
     fire_engine(room, Vector((1.3, 2.6, 0)))
     # A red stripe round the walls, and the roof trusses.
@@ -174,6 +175,24 @@ def garage_room():
     for index in range(3):
         x = 3.0 + index * 0.7
         room.rod(STEEL, [Vector((x, 15.5, 0)), Vector((x, 15.5, 0.6))], (0.22, 0.22), 12, 0.8)
+    # On the west wall between the doors: extinguishers, the duty board and the crew's boots.
+    for y in (7.0, 7.45):
+        room.rod(STEEL, [Vector((-5.7, y, height)) for height in (0.0, 0.05, 0.55, 0.62, 0.68)],
+                 (0.08, 0.09, 0.09, 0.06, 0.02), 12, 1.0)
+        room.rod(STEEL, [Vector((-5.7, y, 0.66)), Vector((-5.6, y, 0.7)), Vector((-5.5, y + 0.05, 0.55))],
+                 (0.012, 0.012, 0.012), 5, 0.2)
+    box(room, WOOD, (-5.87, 8.2, 1.3), (-5.85, 10.2, 2.3), painted((0.45, 0.32, 0.22)))
+    for index in range(6):
+        y0, z0 = 8.35 + (index % 3) * 0.62, 1.45 + (index // 3) * 0.45
+        box(room, SACKING, (-5.84, y0, z0), (-5.83, y0 + random.uniform(0.35, 0.5), z0 + random.uniform(0.3, 0.38)),
+            painted(PAPER, random.uniform(0.7, 1.0)))
+    lettering(room, STEEL, "БОЕВОЙ РАСЧЁТ", Vector((-5.82, 8.4, 2.35)), 0.1, (0, 1, 0), painted(CREAM), 0.0)
+    for index in range(4):
+        foot = Vector((-5.6, 8.4 + index * 0.45, 0))
+        for side in (-0.07, 0.07):
+            room.rod(SACKING, [foot + Vector((0, side, 0)), foot + Vector((0, side, 0.38))], (0.065, 0.06), 8, 0.25)
+            box(room, SACKING, (foot.x - 0.05, foot.y + side - 0.06, 0), (foot.x + 0.12, foot.y + side + 0.06, 0.06),
+                BLACK)
     dome = beacon(room)
     return room, dome
 
@@ -225,7 +244,7 @@ def locker_room():
     rooms.wall(room, (left, back), (right, back), LOW_HEIGHT, (), (0.72, 0.78, 0.74))
     rooms.wall(room, (left, front), (left, back), LOW_HEIGHT, (), (0.72, 0.78, 0.74))
     rooms.wall(room, (left, front), (right, front), LOW_HEIGHT, (), (0.72, 0.78, 0.74))
-    y = 8.6
+    y = COMBINATION[0] - 3 * LOCKER[0] - 0.02
     for _ in range(3):
         locker(room, y)
         y += LOCKER[0]
