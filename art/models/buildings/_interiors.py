@@ -11,8 +11,10 @@ from mathutils import Vector
 
 from modelling import export, materials, meshes, scene
 from modelling.builder import UP, Builder
-from modelling.structure import BRICK, CONCRETE, STEEL, WOOD, glowing_glass, jitter, weathering
+from modelling.structure import BRICK, CONCRETE, SACKING, STEEL, WOOD, glowing_glass, jitter, weathering
 
+# The signs and papers are Russian, which Blender's own font cannot spell.
+LETTERING_FONT = "/usr/share/fonts/truetype/roboto/unhinted/RobotoCondensed-Bold.ttf"
 PLINTH = 1.0
 WALL = 0.25
 LONGEST_PANEL = 1.5
@@ -124,6 +126,7 @@ def floor_and_ceiling(rooms, low, high, height, floor=CONCRETE, floor_tint=(0.75
 def lettering(rooms, surface, text, origin, size, right, tint, raised=0.003):
     """Writes `text` on a flat surface, its baseline from `origin` along `right`, in letters `size` metres tall."""
     curve = bpy.data.curves.new("Lettering", "FONT")
+    curve.font = bpy.data.fonts.load(LETTERING_FONT, check_existing=True)
     curve.body = text
     curve.size = size
     curve.resolution_u = 2
@@ -165,6 +168,19 @@ def cable(rooms, start, end, sag, radius=0.008, tint_brightness=0.35):
     points = [start.lerp(end, share) - UP * sag * 4 * share * (1 - share) + jitter(0.002)
               for share in (index / 8 for index in range(9))]
     rooms.rod(STEEL, points, [radius] * len(points), 5, tint_brightness)
+
+
+def coat(rooms, hook, along, tint):
+    """Hangs a coat by its collar from a hook on a wall that runs along `along`: flat, with shoulders and a hem."""
+    along = Vector(along).normalized()
+    out = UP.cross(along)
+    rings = []
+    for drop, half_width, half_depth in ((0.95, 0.27, 0.07), (0.7, 0.25, 0.09), (0.45, 0.23, 0.1), (0.16, 0.22, 0.09),
+                                         (0.06, 0.12, 0.06), (0.0, 0.05, 0.04)):
+        centre = Vector(hook) - UP * drop + out * (half_depth + 0.01)
+        rings.append([centre + along * math.cos(angle) * half_width + out * math.sin(angle) * half_depth + jitter(0.008)
+                      for angle in (index / 10 * math.tau for index in range(10))])
+    rooms.prism(SACKING, rings, painted(tint, random.uniform(0.8, 1)))
 
 
 def save_rooms(name, rooms, extras=(), occlusion_distance=0.9):

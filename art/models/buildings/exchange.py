@@ -234,13 +234,13 @@ def kettle(room, place):
     box(room, STEEL, (place.x - 0.13, place.y - 0.13, place.z), (place.x + 0.13, place.y + 0.13, place.z + 0.04),
         painted((0.3, 0.3, 0.3)))
     body = [place + UP * rise for rise in (0.04, 0.06, 0.13, 0.2, 0.23, 0.26)]
-    room.rod(STEEL, body, (0.09, 0.11, 0.115, 0.08, 0.035, 0.015), 14, 1)
+    room.rod(STEEL, body, (0.09, 0.11, 0.115, 0.08, 0.035, 0.015), 14, 1.6)
     room.rod(STEEL, [place + Vector((0.08, 0, 0.1)), place + Vector((0.15, 0, 0.19)), place + Vector((0.18, 0, 0.22))],
              (0.022, 0.014, 0.01), 6, 0.9)
     room.rod(STEEL, [place + Vector((-0.06, 0, 0.22)), place + Vector((0, 0, 0.3)), place + Vector((0.06, 0, 0.22))],
              (0.008, 0.008, 0.008), 5, 0.4)
     mug = place + Vector((0.05, 0.24, -0.0))
-    room.rod(STEEL, [mug, mug + UP * 0.1], (0.04, 0.04), 10, 1.1)
+    room.rod(STEEL, [mug, mug + UP * 0.1], (0.04, 0.04), 10, 1.6)
 
 
 def calendar(room, origin):
@@ -280,9 +280,8 @@ def operators_room(lamps):
     turned_box(room, SACKING, (6.15, 11.25, 0.72), (0.2, 0.28, 0.015), -12, painted(PAPER, 0.9))
     calendar(room, Vector((right - WALL / 2, 11.1, 1.55)))
     # A coat left on its hook, the log book open on the board, and a pair of headphones dropped on the floor.
-    box(room, STEEL, (5.6, back - WALL / 2 - 0.05, 1.7), (5.64, back - WALL / 2, 1.74), BLACK)
-    room.rod(SACKING, [Vector((5.62, back - 0.3, height)) for height in (0.9, 1.2, 1.5, 1.68)],
-             (0.2, 0.22, 0.2, 0.06), 10, 0.55)
+    box(room, STEEL, (7.4, back - WALL / 2 - 0.05, 1.7), (7.44, back - WALL / 2, 1.74), BLACK)
+    rooms.coat(room, Vector((7.42, back - WALL / 2 - 0.04, 1.72)), (-1, 0, 0), (0.35, 0.33, 0.4))
     turned_box(room, SACKING, (9.3, 7.6, 0.77), (0.3, 0.4, 0.02), 5, painted(PAPER))
     for line in range(6):
         turned_box(room, SACKING, (9.3, 7.45 + line * 0.05, 0.79), (0.22, 0.008, 0.002), 5, painted(INK))

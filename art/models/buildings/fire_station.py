@@ -266,8 +266,7 @@ def locker_room():
         peg = Vector((wall_x, peg_y, 1.7))
         room.rod(WOOD, [peg, peg - Vector((0.14, 0, -0.03))], (0.02, 0.018), 5, 0.6)
         if index == 5:
-            room.rod(SACKING, [Vector((wall_x - 0.2, peg_y, height)) for height in (0.7, 1.0, 1.4, 1.68)],
-                     (0.22, 0.25, 0.22, 0.07), 10, 0.6)
+            rooms.coat(room, peg - Vector((0.12, 0, -0.02)), (0, 1, 0), (0.3, 0.3, 0.22))
         elif index != 2:
             helmet(room, peg - Vector((0.2, 0, 0.02)), 90)
     box(room, WOOD, (wall_x - 0.03, 8.4, 1.62), (wall_x, 10.9, 1.72), painted((0.45, 0.33, 0.24)))
@@ -276,30 +275,35 @@ def locker_room():
     return room, lamp
 
 
-def depot_map(room, origin):
-    """The depot's plan on the wall, drawn on card: the tanks, the siding, the station and the pump."""
-    x0, z0 = origin.x, origin.z
-    y = origin.y
-    box(room, WOOD, (x0 - 0.72, y - 0.02, z0 - 0.5), (x0 + 0.72, y, z0 + 0.5), painted((0.4, 0.28, 0.2)))
-    box(room, SACKING, (x0 - 0.68, y - 0.03, z0 - 0.46), (x0 + 0.68, y - 0.02, z0 + 0.46), painted(PAPER, 1.05))
-    front = y - 0.032
+def depot_map(room, wall_x, y0, z0):
+    """The depot's plan on the west wall, drawn on card: the tanks, the siding, the station and the pump.
+
+    It faces +x; `y0` and `z0` are its middle on the wall.
+    """
+    def at(across, height, out):
+        return Vector((wall_x + out, y0 + across, z0 + height))
+
+    def patch(surface, low, high, tint):
+        corners = [at(*low), at(*high)]
+        box(room, surface, tuple(map(min, *corners)), tuple(map(max, *corners)), tint)
+
+    patch(WOOD, (-0.72, -0.5, 0), (0.72, 0.5, 0.02), painted((0.4, 0.28, 0.2)))
+    patch(SACKING, (-0.68, -0.46, 0.02), (0.68, 0.46, 0.03), painted(PAPER, 1.05))
+    front = 0.032
     for cx, cz, r in ((-0.35, 0.15, 0.14), (-0.02, 0.15, 0.14), (0.31, 0.15, 0.14), (-0.2, -0.2, 0.1)):
-        ring = [Vector((x0 + cx + math.cos(a) * r, front, z0 + cz + math.sin(a) * r))
+        ring = [at(cx + math.cos(a) * r, cz + math.sin(a) * r, front)
                 for a in (index / 16 * math.tau for index in range(16))]
-        room.face(SACKING.material, ring[::-1], [(0, 0)] * 16, painted((0.55, 0.57, 0.58)))
-    box(room, SACKING, (x0 - 0.6, front - 0.001, z0 - 0.38), (x0 + 0.6, front, z0 - 0.35), painted(INK))
+        room.face(SACKING.material, ring, [(0, 0)] * 16, painted((0.55, 0.57, 0.58)))
+    patch(SACKING, (-0.6, -0.38, front), (0.6, -0.35, front + 0.001), painted(INK))
     for tie in range(12):
-        tx = x0 - 0.58 + tie * 0.1
-        box(room, SACKING, (tx, front - 0.001, z0 - 0.40), (tx + 0.012, front, z0 - 0.33), painted(INK))
-    box(room, SACKING, (x0 + 0.28, front - 0.001, z0 - 0.28), (x0 + 0.52, front, z0 - 0.1), painted(FIRE_RED))
-    box(room, SACKING, (x0 + 0.08, front - 0.001, z0 - 0.22), (x0 + 0.12, front, z0 - 0.18), painted((0.2, 0.3, 0.7)))
-    lettering(room, SACKING, "НЕФТЕБАЗА", Vector((x0 - 0.6, front - 0.002, z0 + 0.36)), 0.06, (1, 0, 0),
-              painted(INK), 0.0)
-    lettering(room, SACKING, "ПЧ", Vector((x0 + 0.33, front - 0.002, z0 - 0.23)), 0.06, (1, 0, 0), painted(CREAM),
-              0.0)
+        across = -0.58 + tie * 0.1
+        patch(SACKING, (across, -0.40, front), (across + 0.012, -0.33, front + 0.001), painted(INK))
+    patch(SACKING, (0.28, -0.28, front), (0.52, -0.1, front + 0.001), painted(FIRE_RED))
+    patch(SACKING, (0.08, -0.22, front), (0.12, -0.18, front + 0.001), painted((0.2, 0.3, 0.7)))
+    lettering(room, SACKING, "НЕФТЕБАЗА", at(-0.6, 0.36, front + 0.002), 0.06, (0, 1, 0), painted(INK), 0.0)
+    lettering(room, SACKING, "ПЧ", at(0.33, -0.23, front + 0.002), 0.06, (0, 1, 0), painted(CREAM), 0.0)
     for pin in ((0.35, -0.05), (-0.55, 0.3), (0.1, -0.2)):
-        room.rod(STEEL, [Vector((x0 + pin[0], front, z0 + pin[1])), Vector((x0 + pin[0], front - 0.03, z0 + pin[1]))],
-                 (0.008, 0.015), 6, 0.9)
+        room.rod(STEEL, [at(*pin, front), at(*pin, front + 0.03)], (0.008, 0.015), 6, 0.9)
 
 
 def office():
@@ -342,7 +346,7 @@ def office():
         box(room, STEEL, (left + WALL / 2 + 0.5, 5.5, z), (left + WALL / 2 + 0.52, 5.7, z + 0.04),
             painted((0.6, 0.6, 0.58)))
     room.collide_box((left + WALL / 2, 5.0, 0), (left + WALL / 2 + 0.5, 6.2, 1.6))
-    depot_map(room, Vector((-8.6, back - WALL / 2, 1.7)))
+    depot_map(room, left + WALL / 2, 2.0, 1.75)
     lettering(room, STEEL, "НАЧАЛЬНИК", Vector((-5.87, 4.7, 2.3)), 0.08, (0, 1, 0), painted(INK), 0.0)
     return room, bulb
 
