@@ -72,6 +72,15 @@ def fire_engine(garage, place):
         garage.rod(STEEL, [Vector((x + side, y + 0.22, 1.2)), Vector((x + side, y + 0.15, 1.2))], (0.12, 0.12), 12,
                    1.2)
     box(garage, STEEL, (x - 0.7, y + 0.9, 2.75), (x + 0.7, y + 1.2, 2.9), painted((0.25, 0.3, 0.6)))
+    for bar in range(6):
+        z = 0.95 + bar * 0.1
+        box(garage, STEEL, (x - 0.55, y + 0.16, z), (x + 0.55, y + 0.2, z + 0.05), painted((0.6, 0.6, 0.58)))
+    box(garage, STEEL, (x - 0.3, y + 0.02, 0.6), (x + 0.3, y + 0.05, 0.74), painted(PAPER))
+    lettering(garage, STEEL, "01-17 ЛЕС", (x + 0.26, y + 0.02, 0.63), 0.08, (-1, 0, 0), painted(INK), 0.002)
+    for side in (-1, 1):
+        garage.rod(STEEL, [Vector((x + side * 1.05, y + 0.33, 2.6)), Vector((x + side * 1.35, y + 0.2, 2.3))],
+                   (0.015, 0.015), 5, 0.5)
+        box(garage, STEEL, (x + side * 1.35 - 0.06, y + 0.15, 2.05), (x + side * 1.35 + 0.06, y + 0.2, 2.3), BLACK)
     # The body behind the cab, with roller shutters down each side.
     box(garage, STEEL, (x - 1.25, y + 2.4, 0.8), (x + 1.25, y + 7.6, 2.7), red)
     for side in (-1, 1):
