@@ -58,7 +58,8 @@ def turned_box(rooms, surface, centre, size, turn, tint, height=0.0):
     angle = math.radians(turn)
     across, along = Vector((math.cos(angle), math.sin(angle), 0)), Vector((-math.sin(angle), math.cos(angle), 0))
     base = Vector(centre) + UP * height
-    corners = [base + across * x * size[0] / 2 + along * y * size[1] / 2 for x, y in ((-1, -1), (1, -1), (1, 1), (-1, 1))]
+    corners = [base + across * x * size[0] / 2 + along * y * size[1] / 2
+               for x, y in ((-1, -1), (1, -1), (1, 1), (-1, 1))]
     rooms.prism(surface, [corners, [corner + UP * size[2] for corner in corners]],
                 tint if callable(tint) else painted(tint))
 
@@ -168,6 +169,22 @@ def cable(rooms, start, end, sag, radius=0.008, tint_brightness=0.35):
     points = [start.lerp(end, share) - UP * sag * 4 * share * (1 - share) + jitter(0.002)
               for share in (index / 8 for index in range(9))]
     rooms.rod(STEEL, points, [radius] * len(points), 5, tint_brightness)
+
+
+def chair(rooms, place, turn, frame=STEEL):
+    """A chair with a board seat and back, turned by `turn` degrees; its legs and uprights are bent tube or wood."""
+    angle = math.radians(turn)
+    forward, right = Vector((-math.sin(angle), math.cos(angle), 0)), Vector((math.cos(angle), math.sin(angle), 0))
+    thickness, tone = (0.012, 0.5) if frame is STEEL else (0.02, 0.6)
+    for x, y in ((-1, -1), (1, -1), (1, 1), (-1, 1)):
+        foot = place + right * x * 0.2 + forward * y * 0.2
+        rooms.rod(frame, [foot, foot + UP * 0.46], (thickness, thickness), 5, tone)
+    turned_box(rooms, WOOD, place, (0.44, 0.44, 0.04), turn, painted((0.5, 0.34, 0.22)), 0.46)
+    back = place - forward * 0.21
+    for x in (-0.18, 0.18):
+        rooms.rod(frame, [back + right * x + UP * 0.46, back + right * x - forward * 0.03 + UP * 0.95],
+                  (thickness, thickness), 5, tone)
+    turned_box(rooms, WOOD, back - forward * 0.03, (0.42, 0.03, 0.2), turn, painted((0.5, 0.34, 0.22)), 0.74)
 
 
 def coat(rooms, hook, along, tint):

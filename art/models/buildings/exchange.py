@@ -37,7 +37,8 @@ def rack(hall, lamps, x, y):
     box(hall, STEEL, (x - depth / 2, y, 0), (x + depth / 2, y + length, 0.12), BLACK)
     for shelf in range(7):
         bottom = 0.25 + shelf * 0.31
-        box(hall, STEEL, (x - depth / 2 + 0.04, y + 0.04, bottom), (x + depth / 2 - 0.04, y + length - 0.04, bottom + 0.24),
+        box(hall, STEEL, (x - depth / 2 + 0.04, y + 0.04, bottom),
+            (x + depth / 2 - 0.04, y + length - 0.04, bottom + 0.24),
             painted(GREY_GREEN, random.uniform(0.55, 0.85)))
         for face in (-1, 1):
             front = x + face * (depth / 2 - 0.02)
@@ -101,7 +102,7 @@ def hall(lamps):
     box(room, STEEL, (-0.55, 0.1, 0.02), (0.55, 0.16, 2.18), painted((0.36, 0.4, 0.38)))
     box(room, STEEL, (0.32, 0.16, 1.0), (0.42, 0.24, 1.08), BLACK)
     lettering(room, STEEL, "ВЫХОД", (0.32, 0.125, 2.38), 0.14, (-1, 0, 0), painted(CREAM), 0.01)
-    # The duty sheet on the wall, the fire bucket and a chair that someone sat on by the door.
+    # The duty sheet on the wall, the fire bucket and a stool that someone sat on by the door.
     box(room, SACKING, (-2.2, 0.14, 1.3), (-1.6, 0.15, 1.9), PAPER)
     for line in range(8):
         box(room, SACKING, (-2.15, 0.152, 1.38 + line * 0.06), (-2.15 + random.uniform(0.25, 0.5), 0.154,
@@ -174,21 +175,6 @@ def litter(room, xs, ys, count):
         else:
             cable(room, (x, y, 0.01), (x + random.uniform(-0.6, 0.6), y + random.uniform(-0.6, 0.6), 0.01), -0.01,
                   0.006, 0.3)
-
-
-def chair(room, place, turn):
-    """The operator's chair, turned away from the board."""
-    angle = math.radians(turn)
-    forward, right = Vector((-math.sin(angle), math.cos(angle), 0)), Vector((math.cos(angle), math.sin(angle), 0))
-    for x, y in ((-1, -1), (1, -1), (1, 1), (-1, 1)):
-        foot = place + right * x * 0.2 + forward * y * 0.2
-        room.rod(STEEL, [foot, foot + UP * 0.46], (0.012, 0.012), 5, 0.5)
-    turned_box(room, WOOD, place, (0.44, 0.44, 0.04), turn, painted((0.5, 0.34, 0.22)), 0.46)
-    back = place - forward * 0.21
-    for x in (-0.18, 0.18):
-        room.rod(STEEL, [back + right * x + UP * 0.46, back + right * x - forward * 0.03 + UP * 0.95], (0.012, 0.012), 5,
-                 0.5)
-    turned_box(room, WOOD, back - forward * 0.03, (0.42, 0.03, 0.22), turn, painted((0.5, 0.34, 0.22)), 0.72)
 
 
 def switchboard(room, lamps):
@@ -269,7 +255,8 @@ def operators_room(lamps):
     rooms.wall(room, (left, back), (right, back), HEIGHT, (), CREAM)
     rooms.wall(room, (right, front), (right, back), HEIGHT, (), CREAM)
     switchboard(room, lamps)
-    chair(room, Vector((8.6, 8.3, 0)), 155)
+    # The operator's chair, turned away from the board towards the door.
+    rooms.chair(room, Vector((8.6, 8.3, 0)), 155)
     telephone(room, Vector((9.35, 9.9, 0.77)))
     # The tea table in the corner by the door, and the calendar over it.
     box(room, WOOD, (5.3, 10.9, 0.68), (6.5, 11.8, 0.72), painted((0.5, 0.36, 0.24)))
@@ -308,8 +295,8 @@ def cells(room, x, y0, y1, tiers):
                                                                                z + 0.23), painted((0.5, 0.58, 0.36)))
                 box(room, STEEL, (x + across - 0.1, y - 0.1, z + 0.36), (x + across + 0.1, y + 0.1, z + 0.38), BLACK)
                 for post in (-0.05, 0.05):
-                    room.rod(STEEL, [Vector((x + across + post, y, z + 0.38)), Vector((x + across + post, y, z + 0.43))],
-                             (0.015, 0.015), 6, 0.6)
+                    terminal = Vector((x + across + post, y, z + 0.38))
+                    room.rod(STEEL, [terminal, terminal + UP * 0.05], (0.015, 0.015), 6, 0.6)
             if index + 1 < count:
                 box(room, STEEL, (x - 0.02, y + 0.05, z + 0.38), (x + 0.02, y + 0.25, z + 0.4),
                     painted((0.5, 0.52, 0.5)))

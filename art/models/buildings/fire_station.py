@@ -13,7 +13,7 @@ from modelling import export, scene
 from modelling.builder import UP
 from modelling.structure import ROOFING, SACKING, STEEL, WOOD, Structure
 from models.buildings import _interiors as rooms
-from models.buildings._interiors import (BLACK, CREAM, FIRE_RED, INK, OLIVE, PAPER, RED_LAMP, WALL, box, cable, glow,
+from models.buildings._interiors import (BLACK, CREAM, FIRE_RED, INK, OLIVE, PAPER, RED_LAMP, WALL, box, cable,
                                          lamp_material, lettering, painted, turned_box)
 
 HEIGHT = 5.0
@@ -348,8 +348,8 @@ def office():
     room.rod(STEEL, [Vector((-9.8, 1.3, 0.78)), Vector((-9.8, 1.3, 0.81))], (0.06, 0.06), 10, 0.6)
     turned_box(room, STEEL, (-9.75, 2.65, 0.78), (0.2, 0.22, 0.08), -15, BLACK)
     room.rod(STEEL, [Vector((-9.85, 2.62, 0.88)), Vector((-9.65, 2.68, 0.88))], (0.02, 0.02), 8, 0.25)
-    # His chair, pushed back; a steel cabinet; the map on the north wall.
-    chair(room, Vector((-8.1, 2.0, 0)), -80)
+    # His chair, pushed back; a steel cabinet; the map on the wall behind the desk.
+    rooms.chair(room, Vector((-8.1, 2.0, 0)), -80, WOOD)
     box(room, STEEL, (left + WALL / 2, 5.0, 0), (left + WALL / 2 + 0.5, 6.2, 1.6), painted(OLIVE, 0.8))
     for z in (0.35, 0.85, 1.3):
         box(room, STEEL, (left + WALL / 2 + 0.5, 5.5, z), (left + WALL / 2 + 0.52, 5.7, z + 0.04),
@@ -358,21 +358,6 @@ def office():
     depot_map(room, left + WALL / 2, 2.0, 1.75)
     lettering(room, STEEL, "НАЧАЛЬНИК", Vector((-5.87, 4.7, 2.3)), 0.08, (0, 1, 0), painted(INK), 0.0)
     return room, bulb
-
-
-def chair(room, place, turn):
-    """A wooden chair on four legs."""
-    angle = math.radians(turn)
-    forward, right = Vector((-math.sin(angle), math.cos(angle), 0)), Vector((math.cos(angle), math.sin(angle), 0))
-    for x, y in ((-1, -1), (1, -1), (1, 1), (-1, 1)):
-        foot = place + right * x * 0.2 + forward * y * 0.2
-        room.rod(WOOD, [foot, foot + UP * 0.46], (0.02, 0.02), 5, 0.6)
-    turned_box(room, WOOD, place, (0.44, 0.44, 0.04), turn, painted((0.5, 0.34, 0.22)), 0.46)
-    back = place - forward * 0.21
-    for x in (-0.19, 0.19):
-        room.rod(WOOD, [back + right * x + UP * 0.46, back + right * x - forward * 0.03 + UP * 0.95], (0.02, 0.02), 5,
-                 0.6)
-    turned_box(room, WOOD, back - forward * 0.03, (0.42, 0.03, 0.18), turn, painted((0.5, 0.34, 0.22)), 0.75)
 
 
 def locker_door():
