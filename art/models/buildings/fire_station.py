@@ -22,7 +22,7 @@ GARAGE = ((-6.0, 0.0), (6.0, 16.0))
 LOCKERS = ((-11.0, 8.0), (-6.0, 16.0))
 OFFICE = ((-11.0, 0.0), (-6.0, 8.0))
 LOCKER = (0.6, 0.5, 1.9)  # wide, deep, tall
-COMBINATION = (10.1, 11.1)  # y of the combination locker's two sides
+COMBINATION = (13.3, 14.3)  # y of the combination locker's sides: past the door, so that it opens away from it
 LOCKER_WALL = -11.0 + WALL / 2
 BEACON = Vector((0.0, 15.6, 4.1))
 DESK_LAMP = Vector((-9.55, 2.05, 1.12))
@@ -253,8 +253,8 @@ def locker_room():
     rooms.wall(room, (left, back), (right, back), LOW_HEIGHT, (), (0.72, 0.78, 0.74))
     rooms.wall(room, (left, front), (left, back), LOW_HEIGHT, (), (0.72, 0.78, 0.74))
     rooms.wall(room, (left, front), (right, front), LOW_HEIGHT, (), (0.72, 0.78, 0.74))
-    y = COMBINATION[0] - 3 * LOCKER[0] - 0.02
-    for _ in range(3):
+    y = front + 0.3
+    while y + LOCKER[0] < COMBINATION[0]:
         locker(room, y)
         y += LOCKER[0]
     locker(room, COMBINATION[0], open_front=True)
