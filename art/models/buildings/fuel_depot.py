@@ -121,7 +121,7 @@ def fire_station():
     box(front, CONCRETE, (-w, -3.0, -0.1), (w, -0.4, 0.05), painted(WHITE, 0.7))
     glass = lamp(front, (0, -0.85, 4.1))
     light = scene.add("Light", location=(0, -1.2, 3.9))
-    front.save("buildings/fire_station", "Station", [glass, light], occlusion_distance=1.0,
+    front.save("buildings/station_front", "Station", [glass, light], occlusion_distance=1.0,
                views=((20, 10), (160, 20)))
 
 
