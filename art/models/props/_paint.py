@@ -28,4 +28,4 @@ def painted_beam(prop, surface, start, end, size, colour, facing=UP):
 
 def dark_glass():
     """Returns the material of grimy window glass."""
-    return materials.game_material("grimy_glass", (0.09, 0.11, 0.11), roughness=0.1)
+    return materials.game_material("grimy_glass", (0.05, 0.06, 0.06), roughness=0.05)

@@ -276,7 +276,7 @@ SIGN_SIDE, SIGN_HEIGHT = 0.9, 2.1
 def road_sign(prop):
     """A warning triangle, red-rimmed and white, with an exclamation mark and bullet holes punched through it."""
     prop.rod(STEEL, ((0, 0, -0.3), (0.02, 0, SIGN_HEIGHT + 0.3)), (0.035, 0.03), 8, 0.8)
-    centre = Vector((0, -0.05, SIGN_HEIGHT + 0.15))
+    centre = Vector((0, 0.05, SIGN_HEIGHT + 0.15))
     radius = SIGN_SIDE / math.sqrt(3)
     tips = [centre + Vector((math.sin(angle) * radius, 0, math.cos(angle) * radius)) for angle in
             (0, math.tau / 3, 2 * math.tau / 3)]
@@ -297,7 +297,7 @@ def road_sign(prop):
                 colour = colour.lerp(Vector((0.25, 0.13, 0.07)), 1 - distance / 0.05)
         return Vector([channel * tone for channel, tone in zip(colour, shade)])
 
-    steps = 14
+    steps = 26
     rows = [[tips[1] + (tips[2] - tips[1]) * column / steps + (tips[0] - tips[1]) * row / steps
              for column in range(steps + 1)] for row in range(steps + 1)]
     for row in range(steps):
@@ -305,15 +305,15 @@ def road_sign(prop):
             a, b = rows[row][column], rows[row][column + 1]
             c = rows[row + 1][column]
             prop.face(CONCRETE.material, (a, b, c), [(0.4, 0.4)] * 3, tint(((a + b + c) / 3).copy()))
-            prop.face(STEEL.material, (c + Y * 0.01, b + Y * 0.01, a + Y * 0.01), [(0.4, 0.4)] * 3,
+            prop.face(STEEL.material, (c - Y * 0.01, b - Y * 0.01, a - Y * 0.01), [(0.4, 0.4)] * 3,
                       weathering(0.6)((a + b + c) / 3))
             if column < steps - row - 1:
                 d = rows[row + 1][column + 1]
                 prop.face(CONCRETE.material, (b, d, c), [(0.4, 0.4)] * 3, tint(((b + c + d) / 3).copy()))
-                prop.face(STEEL.material, (c + Y * 0.01, d + Y * 0.01, b + Y * 0.01), [(0.4, 0.4)] * 3,
+                prop.face(STEEL.material, (c - Y * 0.01, d - Y * 0.01, b - Y * 0.01), [(0.4, 0.4)] * 3,
                           weathering(0.6)((b + c + d) / 3))
     for height in (SIGN_HEIGHT - 0.05, SIGN_HEIGHT + 0.3):
-        prop.beam(STEEL, (-0.05, -0.03, height), (0.06, -0.03, height), (0.04, 0.02), Y, 0.5)
+        prop.beam(STEEL, (-0.05, 0.03, height), (0.06, 0.03, height), (0.04, 0.02), Y, 0.5)
     prop.collide_box((-0.06, -0.06, -0.3), (0.06, 0.06, SIGN_HEIGHT))
 
 
