@@ -396,9 +396,18 @@ def embankment(prop):
         return 0.0
 
     ys = [-half - RAMP + step * (2 * (half + RAMP)) / 12 for step in range(13)]
-    asphalt = [[Vector((x, y, road(y) + 0.02 * random.random())) for x in (-w, -w / 3, w / 3, w)] for y in ys]
-    prop.sheet(CONCRETE.material, asphalt, [[(x / 2 + 0.3, y / 2) for x in (-w, -w / 3, w / 3, w)] for y in ys],
-               lambda point: Vector((0.42, 0.42, 0.4)) * uniform(0.9, 1.05))
+    # The asphalt, darker than the walls, with what is left of its white middle line.
+    deck = [-half - RAMP + step * (2 * (half + RAMP)) / 24 for step in range(25)]
+    columns = (-w, -1.2, -0.13, -0.06, 0.06, 0.13, 1.2, w)
+    paint = {y: random.random() for y in deck}
+
+    def asphalt_tint(point):
+        grey = Vector((0.4, 0.4, 0.38)) * (0.92 + 0.08 * math.sin(point.x * 3.1 + point.y * 1.7))
+        left = paint[min(deck, key=lambda y: abs(y - point.y))]
+        return Vector((0.95, 0.93, 0.86)) if abs(point.x) < 0.07 and left > 0.35 else grey
+
+    asphalt = [[Vector((x, y, road(y) + 0.01 * random.random())) for x in columns] for y in deck]
+    prop.sheet(CONCRETE.material, asphalt, [[(x / 2 + 0.3, y / 2) for x in columns] for y in deck], asphalt_tint)
     # The side walls follow the road down the ramps; at the middle they have the culvert's mouth in them.
     for side in (-1, 1):
         x = side * (w + 0.12)
