@@ -124,7 +124,7 @@ def exchange():
                   Vector((0.8 + offset, -EXCHANGE_HALF_DEPTH - 0.15, EXCHANGE_HEIGHT - 0.3))]
         building.rod(SACKING, points, [0.03] * 3, 5, 0.25)
     building.occlude(distance=4, strength=0.4)
-    building.save("buildings/exchange", "Exchange", occlusion_distance=0.5, views=((20, 8), (160, 20)))
+    building.save("buildings/hill_exchange", "Exchange", occlusion_distance=0.5, views=((20, 8), (160, 20)))
 
 
 def steel_door():
