@@ -98,7 +98,7 @@ def build_shed(prop, shed):
             prop.log((-w, y, shed.floor - 0.1), (w, y, shed.floor - 0.1), 0.07)
     door = ((w - 0.25 - DOOR_WIDTH, w - 0.25, shed.floor + DOOR_HEIGHT),)
     wall_boards(prop, shed, (-w, -d, 0), (w, -d, 0), door)
-    window = ((2 * d - shed.window_x - 0.4, 2 * d - shed.window_x + 0.4, 1e3),) if shed.window_x else ()
+    window = ((shed.window_x - 0.4, shed.window_x + 0.4, 1e3),) if shed.window_x else ()
     wall_boards(prop, shed, (-w, d, 0), (-w, -d, 0), ())
     wall_boards(prop, shed, (w, -d, 0), (w, d, 0), window)
     if not shed.open_back:
@@ -128,12 +128,15 @@ def build_shed(prop, shed):
 
 
 def watch_cabin(prop):
-    """The fire watcher's cabin."""
+    """The fire watcher's cabin, with the lantern that he left burning over his table. Returns the lantern's glass and
+    its light."""
     shed = Shed(1.6, 1.9, 2.45, 2.1, 0.15, False, 2.2)
     build_shed(prop, shed)
     furniture.bunk(prop, Vector((-1.1, 0.7, shed.floor)))
     furniture.table(prop, Vector((0.85, -0.2, shed.floor)))
     furniture.shelf(prop, Vector((-1.5, -1.4, 1.5)), Vector((-1.5, -0.3, 1.5)))
+    flame = Vector((0.85, -0.5, 1.75))
+    return [furniture.lantern(prop, flame, height_at(shed, flame.y) + 0.05), scene.add("Light", location=flame)]
 
 
 def boathouse(prop):
@@ -148,6 +151,6 @@ for seed, make in enumerate((watch_cabin, boathouse)):
     scene.reset(40 + seed)
     random.seed(40 + seed)
     structure = Structure()
-    make(structure)
-    structure.save(f"buildings/{make.__name__}", make.__name__.title().replace("_", ""), occlusion_distance=0.6,
-                   views=((-30, 12), (140, 25)))
+    extras = make(structure) or []
+    structure.save(f"buildings/{make.__name__}", make.__name__.title().replace("_", ""), extras,
+                   occlusion_distance=0.6, views=((-30, 12), (140, 25)))
