@@ -14,7 +14,7 @@ from modelling.structure import ROOFING, WOOD, Structure, jitter
 from models.buildings import _furniture as furniture
 
 BOARD = 0.19
-DOOR_WIDTH, DOOR_HEIGHT = 0.95, 2.0
+DOOR_WIDTH, DOOR_HEIGHT = 1.25, 2.0
 OVERHANG = 0.45
 
 
@@ -80,8 +80,9 @@ def roof(prop, shed):
     for x in (-shed.half_width, 0, shed.half_width):
         prop.beam(WOOD, (x, front, height_at(shed, front)), (x, back, height_at(shed, back)), (0.07, 0.12),
                   (1, 0, 0), 0.6)
-    middle = (height_at(shed, front) + height_at(shed, back)) / 2
-    prop.collide_box((-shed.half_width - 0.3, front, middle - 0.1), (shed.half_width + 0.3, back, middle + 0.25))
+    # Sloped as the sheets are, so that it leaves the headroom of the walls beneath it.
+    prop.collide_beam((0, front, height_at(shed, front) + 0.12), (0, back, height_at(shed, back) + 0.12),
+                      (2 * shed.half_width + 0.6, 0.1))
 
 
 def build_shed(prop, shed):
@@ -130,7 +131,7 @@ def build_shed(prop, shed):
 def watch_cabin(prop):
     """The fire watcher's cabin, with the lantern that he left burning over his table. Returns the lantern's glass and
     its light."""
-    shed = Shed(1.6, 1.9, 2.45, 2.1, 0.15, False, 2.2)
+    shed = Shed(1.6, 1.9, 2.6, 2.3, 0.15, False, 2.2)
     build_shed(prop, shed)
     furniture.bunk(prop, Vector((-1.1, 0.7, shed.floor)))
     furniture.table(prop, Vector((0.85, -0.2, shed.floor)))
@@ -141,7 +142,7 @@ def watch_cabin(prop):
 
 def boathouse(prop):
     """The boathouse, on piles at the water's edge, open to the pond at its back."""
-    build_shed(prop, Shed(1.8, 2.6, 2.6, 2.3, 0.35, True, 0))
+    build_shed(prop, Shed(1.8, 2.6, 2.8, 2.5, 0.25, True, 0))
     for x in (-1.8, -0.6, 0.6, 1.8):
         prop.log((x, 2.6, -1.2), (x + uniform(-0.05, 0.05), 2.6, 0.3), 0.07)
     furniture.shelf(prop, Vector((-1.7, -2.2, 1.6)), Vector((-1.7, -0.4, 1.6)))
