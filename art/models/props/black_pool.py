@@ -71,6 +71,23 @@ def roof(bus):
         bus.collide_box((-BUS_HALF_WIDTH, y, SKIRT), (BUS_HALF_WIDTH, y + 0.03, SILL))
 
 
+def fittings(bus):
+    """The mirrors on their arms at the front corners, a wiper left on the empty screen, and the ladder at the back."""
+    for x in (-1, 1):
+        root = Vector((x * BUS_HALF_WIDTH, -BUS_HALF_LENGTH + 0.15, HEAD - 0.1))
+        elbow = root + Vector((x * 0.25, -0.2, 0.05))
+        glass = elbow + Vector((x * 0.05, -0.1, -0.05))
+        bus.rod(STEEL, (root, elbow, glass), (0.015, 0.015, 0.015), 4, 0.6)
+        bus.block(STEEL, glass + Vector((-0.09, -0.02, -0.2)), glass + Vector((0.09, 0.02, 0.12)), 0.3)
+    pivot = Vector((0.3, -BUS_HALF_LENGTH - 0.02, SILL + 0.05))
+    bus.rod(STEEL, (pivot, pivot + Vector((-0.55, 0, 0.45))), (0.01, 0.008), 3, 0.4)
+    for x in (-0.2, 0.2):
+        bus.rod(STEEL, [Vector((x, BUS_HALF_LENGTH + 0.06, z)) for z in (SKIRT, CROWN - 0.05)], (0.015, 0.015), 4)
+    for z in np.arange(SILL, CROWN - 0.1, 0.3):
+        bus.rod(STEEL, (Vector((-0.2, BUS_HALF_LENGTH + 0.06, z)), Vector((0.2, BUS_HALF_LENGTH + 0.06, z))),
+                (0.012, 0.012), 4, 0.8)
+
+
 def inside(bus):
     """Seat backs standing out of the water, boards laid over the front rows, and the rear left to the leak."""
     for y in np.linspace(-2.9, 4.4, 9):
@@ -103,6 +120,7 @@ def sunken_bus(bus):
     for x in (-BUS_HALF_WIDTH, BUS_HALF_WIDTH):
         side(bus, x)
     roof(bus)
+    fittings(bus)
     inside(bus)
     for angle in range(0, 360, 90):
         out = Vector((math.cos(math.radians(angle)), math.sin(math.radians(angle)), 0))
