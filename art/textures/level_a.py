@@ -93,6 +93,7 @@ class Land:
         self.points = places(CORNER, WIDTH, samples)
         self.level = distance_to_level(self.points)
         self.ways = distance_to_ways(self.points)
+        self.roads = np.minimum.reduce([distance_to_polyline(self.points, road) for road in ROADS])
         self.lake = signed_inside(self.points, LAKE_OUTLINE)
         self.river = signed_inside(self.points, RIVER_OUTLINE)
         self.pond = signed_inside(self.points, POND)
@@ -129,9 +130,10 @@ def heights(land, rng):
     near_water = noise.smoothstep(0, 16, -land.shore)
     ground *= near_water
     bog = noise.smoothstep(-6, 6, land.bog_depth)
-    pools = np.maximum(0, noise.fractal(rng, n, 60, 1.5) - 0.3)
-    ground = ground * (1 - bog) + bog * (0.25 + 0.35 * hummocks - 1.0 * pools) * noise.smoothstep(EASE, EASE + 4,
-                                                                                                   land.level)
+    # Black water lies between the tussocks, in long pools that run along the bog.
+    pools = noise.smoothstep(-0.3, 0.5, noise.fractal(rng, n, 24, 1.6, (1, 3)))
+    tussocks = 0.2 + 0.35 * hummocks - 0.9 * pools
+    ground = ground * (1 - bog) + bog * tussocks * noise.smoothstep(EASE, EASE + 4, land.level)
 
     lake = WATER - 0.3 - 0.15 * noise.smoothstep(2, 8, land.lake) - 3.5 * noise.smoothstep(8, 11, land.lake)
     ground = np.where(land.lake > 0, np.minimum(ground, lake), ground)
@@ -175,11 +177,25 @@ def growth(land, ground, mud, rock, clearing, rng):
     thin = 0.35 + 0.65 * noise.smoothstep(-0.8, 0.6, noise.fractal(rng, n, 18, 1.4))
     trees = noise.smoothstep(-1, 2.5, land.level) * noise.smoothstep(4, 7, land.ways) * thin
     trees *= dry * (1 - noise.smoothstep(0, 8, land.ridge)) * noise.smoothstep(5, 8, land.gully)
-    trees *= 1 - 0.7 * noise.smoothstep(-2, 6, land.bog_depth)
+    trees *= 1 - 0.9 * noise.smoothstep(-2, 6, land.bog_depth)
     trees *= 1 - 0.8 * rock
     grass = dry * (1 - mud) * (1 - rock) * noise.smoothstep(-0.5, 0.8, noise.fractal(rng, n, 30, 1.5) + clearing)
+    grass *= noise.smoothstep(3.2, 4.2, land.roads)  # Only moss grows through the asphalt.
     ferns = dry * (1 - mud) * noise.smoothstep(0, 3, land.level) * np.maximum(trees, 0.3)
     return np.dstack((trees, grass, ferns))
+
+
+def wet_growth(land, ground, rng):
+    """Red is the birches drowned in the bog, green the sedge and reeds of the shallows and the bog."""
+    n = land.samples
+    bog = noise.smoothstep(0, 8, land.bog_depth) * noise.smoothstep(2, 6, land.level)
+    drowned = bog * noise.smoothstep(0.0, 1.2, noise.fractal(rng, n, 30, 1.3))
+    still_water = np.maximum(land.lake, land.pond)
+    shallows = noise.smoothstep(-3, 0, still_water) * noise.smoothstep(5, 2, still_water)
+    clumps = noise.smoothstep(-0.4, 0.8, noise.fractal(rng, n, 50, 1.2))
+    sedge = np.maximum(shallows, bog * 0.8) * clumps * noise.smoothstep(3.5, 5, land.ways)
+    sedge *= ground < 0.6
+    return np.dstack((drowned, sedge, np.zeros_like(sedge)))
 
 
 def main():
@@ -195,6 +211,7 @@ def main():
     pictures.write(output_path("terrain/level_a/paint.png"), painted)
     plants = growth(fine, fine_ground, painted[..., 1], painted[..., 2], clearing, rng)
     pictures.write(output_path("terrain/level_a/growth.png"), plants)
+    pictures.write(output_path("terrain/level_a/wet_growth.png"), wet_growth(fine, fine_ground, rng))
 
 
 main()
