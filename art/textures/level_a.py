@@ -135,7 +135,7 @@ def heights(land, rng):
     tussocks = 0.2 + 0.35 * hummocks - 0.9 * pools
     ground = ground * (1 - bog) + bog * tussocks * noise.smoothstep(EASE, EASE + 4, land.level)
 
-    lake = WATER - 0.3 - 0.15 * noise.smoothstep(2, 8, land.lake) - 3.5 * noise.smoothstep(8, 11, land.lake)
+    lake = WATER - 0.25 - 0.1 * noise.smoothstep(2, 8, land.lake) - 3.5 * noise.smoothstep(9, 12, land.lake)
     ground = np.where(land.lake > 0, np.minimum(ground, lake), ground)
     river = WATER - 0.6 - 1.4 * noise.smoothstep(0, 3, land.river)
     ground = np.where(land.river > 0, np.minimum(ground, river), ground)
