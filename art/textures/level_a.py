@@ -36,8 +36,10 @@ BOG_EDGE = [(-240, -178), (-200, -176), (-140, -186), (-60, -178), (20, -190), (
             (240, -186)]
 RIDGE_FOOT = [(-200, -240), (-194, -176), (-182, -120), (-188, -40), (-178, 40), (-186, 120), (-170, 200),
               (-176, 240)]
-# The dry gully runs from the burial ground's south-east corner to the river, clear of the depot's level ground.
-GULLY = [(117, -6), (110, -18), (116, -36), (134, -46), (158, -46), (184, -40)]
+# The dry gully runs from beside the burial ground's south-east corner to the river, far enough from the depot's level
+# ground for a bank on that side too. It deepens over its first HEAD metres, so that whoever climbs down can walk out.
+GULLY = [(112, -8), (104, -22), (112, -42), (134, -52), (160, -54), (186, -48)]
+HEAD = 14.0
 
 
 def polygon_mask(points, outline):
@@ -52,14 +54,21 @@ def polygon_mask(points, outline):
     return inside
 
 
-def distance_to_polyline(points, line):
-    """Returns the metres from each point to a line of straight segments."""
+def distance_to_polyline(points, line, with_along=False):
+    """Returns the metres from each point to a line of straight segments, and if asked the metres along the line to
+    the nearest place on it."""
     best = np.full(points.shape[:2], np.inf)
+    best_along = np.zeros(points.shape[:2])
+    covered = 0.0
     for start, end in zip(np.asarray(line[:-1], float), np.asarray(line[1:], float)):
         along = end - start
         t = np.clip(((points - start) @ along) / (along @ along), 0, 1)
-        best = np.minimum(best, np.linalg.norm(points - start - t[..., None] * along, axis=2))
-    return best
+        distance = np.linalg.norm(points - start - t[..., None] * along, axis=2)
+        nearer = distance < best
+        best = np.where(nearer, distance, best)
+        best_along = np.where(nearer, covered + t * np.linalg.norm(along), best_along)
+        covered += np.linalg.norm(along)
+    return (best, best_along) if with_along else best
 
 
 def signed_inside(points, outline):
@@ -101,7 +110,7 @@ class Land:
         self.bog_depth = np.interp(self.points[..., 0], *zip(*BOG_EDGE)) - self.points[..., 1]
         self.ridge = np.interp(self.points[..., 1], *zip(*[(z, x) for x, z in RIDGE_FOOT])) - self.points[..., 0]
         self.stream = distance_to_polyline(self.points, STREAM)
-        self.gully = distance_to_polyline(self.points, GULLY)
+        self.gully, self.gully_along = distance_to_polyline(self.points, GULLY, with_along=True)
         self.shore = np.maximum.reduce([self.lake, self.river, self.pond])  # Metres into open water.
 
 
@@ -116,14 +125,15 @@ def heights(land, rng):
 
     # The ridge: scree at its foot, then the grey cliffs, then a broken top.
     crest = 17 + 9 * (noise.fractal(rng, n, 5, 2.2) * 0.5 + 0.5) + 2 * noise.fractal(rng, n, 30, 1.4)
-    scree = 5 * noise.smoothstep(-4, 12, land.ridge)
-    cliff = (crest - 5) * noise.smoothstep(12, 17, land.ridge + 1.5 * noise.fractal(rng, n, 50, 1.4))
+    scree = 5 * noise.smoothstep(-4, 8, land.ridge)
+    cliff = (crest - 5) * noise.smoothstep(8, 12, land.ridge + 1.5 * noise.fractal(rng, n, 50, 1.4))
     ground = np.maximum(ground, scree + cliff)
 
-    # The gully: steep banks that rise on the forest's side, and a stream along its floor.
-    bank = 5.5 * noise.smoothstep(30, 8, land.gully) * noise.smoothstep(EASE, EASE + 4, land.level)
-    ground = np.maximum(ground, bank * noise.smoothstep(3, 9, land.gully))
-    floor = noise.smoothstep(EASE, EASE + 1, land.level) * noise.smoothstep(5.5, 3.5, land.gully)
+    # The gully: steep banks on both sides, and a stream along its floor.
+    head = noise.smoothstep(0, HEAD, land.gully_along)
+    bank = 5.5 * head * noise.smoothstep(30, 8, land.gully) * noise.smoothstep(EASE, EASE + 6, land.level)
+    ground = np.maximum(ground, bank * noise.smoothstep(3, 8, land.gully))
+    floor = noise.smoothstep(EASE, EASE + 1, land.level) * noise.smoothstep(5.5, 3.5, land.gully) * head
     ground = ground * (1 - floor) + (WATER - 0.3) * floor
 
     # Land slopes down to the water's edge, the bog lies low and wet, and the beds fall away from the shore.
@@ -176,7 +186,7 @@ def growth(land, ground, mud, rock, clearing, rng):
     dry = (land.shore < -2.5) & (ground > WATER + 0.2)
     thin = 0.35 + 0.65 * noise.smoothstep(-0.8, 0.6, noise.fractal(rng, n, 18, 1.4))
     trees = noise.smoothstep(-1, 2.5, land.level) * noise.smoothstep(4, 7, land.ways) * thin
-    trees *= dry * (1 - noise.smoothstep(0, 8, land.ridge)) * noise.smoothstep(5, 8, land.gully)
+    trees *= dry * (1 - 0.9 * noise.smoothstep(-6, 2, land.ridge)) * noise.smoothstep(5, 8, land.gully)
     trees *= 1 - 0.9 * noise.smoothstep(-2, 6, land.bog_depth)
     trees *= 1 - 0.8 * rock
     grass = dry * (1 - mud) * (1 - rock) * noise.smoothstep(-0.5, 0.8, noise.fractal(rng, n, 30, 1.5) + clearing)
