@@ -40,6 +40,7 @@ RIDGE_FOOT = [(-200, -240), (-194, -176), (-182, -120), (-188, -40), (-178, 40),
 # ground for a bank on that side too. It deepens over its first HEAD metres, so that whoever climbs down can walk out.
 GULLY = [(112, -8), (104, -22), (112, -42), (134, -52), (160, -54), (186, -48)]
 HEAD = 14.0
+QUARRY = (-82.0, 16.0, -14.0)  # Its middle along the ridge (z), its half-width, and how far it cuts into the ridge.
 
 
 def polygon_mask(points, outline):
@@ -109,6 +110,8 @@ class Land:
         self.bog = self.points[..., 1] < np.interp(self.points[..., 0], *zip(*BOG_EDGE))
         self.bog_depth = np.interp(self.points[..., 0], *zip(*BOG_EDGE)) - self.points[..., 1]
         self.ridge = np.interp(self.points[..., 1], *zip(*[(z, x) for x, z in RIDGE_FOOT])) - self.points[..., 0]
+        self.quarry = np.exp(-((self.points[..., 1] - QUARRY[0]) / QUARRY[1]) ** 4)
+        self.ridge += self.quarry * QUARRY[2]  # Metres into the ridge, past its foot.
         self.stream = distance_to_polyline(self.points, STREAM)
         self.gully, self.gully_along = distance_to_polyline(self.points, GULLY, with_along=True)
         self.shore = np.maximum.reduce([self.lake, self.river, self.pond])  # Metres into open water.
@@ -123,10 +126,12 @@ def heights(land, rng):
     bumps = 0.12 * noise.fractal(rng, n, 140, 1.2)
     ground = wild * (hills + hummocks) + noise.smoothstep(EASE, EASE + 3, land.level) * np.maximum(bumps, -0.05)
 
-    # The ridge: scree at its foot, then the grey cliffs, then a broken top.
+    # The ridge: scree at its foot, then the grey cliffs, then a broken top. The old quarry bites into it, with a
+    # floor of scree and sheer walls.
     crest = 17 + 9 * (noise.fractal(rng, n, 5, 2.2) * 0.5 + 0.5) + 2 * noise.fractal(rng, n, 30, 1.4)
-    scree = 5 * noise.smoothstep(-4, 8, land.ridge)
-    cliff = (crest - 5) * noise.smoothstep(8, 12, land.ridge + 1.5 * noise.fractal(rng, n, 50, 1.4))
+    scree = (5 - 3 * land.quarry) * noise.smoothstep(-4, 8, land.ridge)
+    sheer = 4 - 2.5 * land.quarry  # Metres over which the cliff rises.
+    cliff = (crest - 5) * noise.smoothstep(8, 8 + sheer, land.ridge + 1.5 * noise.fractal(rng, n, 50, 1.4))
     ground = np.maximum(ground, scree + cliff)
 
     # The gully: steep banks on both sides, and a stream along its floor.
@@ -186,7 +191,7 @@ def growth(land, ground, mud, rock, clearing, rng):
     dry = (land.shore < -2.5) & (ground > WATER + 0.2)
     thin = 0.35 + 0.65 * noise.smoothstep(-0.8, 0.6, noise.fractal(rng, n, 18, 1.4))
     trees = noise.smoothstep(-1, 2.5, land.level) * noise.smoothstep(4, 7, land.ways) * thin
-    trees *= dry * (1 - 0.9 * noise.smoothstep(-6, 2, land.ridge)) * noise.smoothstep(5, 8, land.gully)
+    trees *= dry * (1 - 0.85 * noise.smoothstep(-16, -2, land.ridge)) * noise.smoothstep(5, 8, land.gully)
     trees *= 1 - 0.9 * noise.smoothstep(-2, 6, land.bog_depth)
     trees *= 1 - 0.8 * rock
     grass = dry * (1 - mud) * (1 - rock) * noise.smoothstep(-0.5, 0.8, noise.fractal(rng, n, 30, 1.5) + clearing)
