@@ -40,7 +40,9 @@ RIDGE_FOOT = [(-200, -240), (-194, -176), (-182, -120), (-188, -40), (-178, 40),
 # ground for a bank on that side too. It deepens over its first HEAD metres, so that whoever climbs down can walk out.
 GULLY = [(112, -8), (104, -22), (112, -42), (134, -52), (160, -54), (186, -48)]
 HEAD = 14.0
-QUARRY = (-82.0, 16.0, -14.0)  # Its middle along the ridge (z), its half-width, and how far it cuts into the ridge.
+QUARRY = (-82.0, 16.0, -14.0)
+# A wooded islet out in the lake, beyond the unseen walls, that shows as a dark shape in the fog from the jetty.
+ISLET, ISLET_RADIUS = (78.0, 176.0), 17.0  # Its middle along the ridge (z), its half-width, and how far it cuts into the ridge.
 
 
 def polygon_mask(points, outline):
@@ -115,6 +117,7 @@ class Land:
         self.stream = distance_to_polyline(self.points, STREAM)
         self.gully, self.gully_along = distance_to_polyline(self.points, GULLY, with_along=True)
         self.shore = np.maximum.reduce([self.lake, self.river, self.pond])  # Metres into open water.
+        self.islet = distance_to(self.points, ISLET)
 
 
 def heights(land, rng):
@@ -151,6 +154,8 @@ def heights(land, rng):
     ground = ground * (1 - bog) + bog * tussocks * noise.smoothstep(EASE, EASE + 4, land.level)
 
     lake = WATER - 0.25 - 0.1 * noise.smoothstep(2, 8, land.lake) - 3.5 * noise.smoothstep(9, 12, land.lake)
+    islet = 4 * noise.smoothstep(ISLET_RADIUS + 4, ISLET_RADIUS - 8, land.islet + 3 * noise.fractal(rng, n, 40, 1.5))
+    lake = np.maximum(lake, islet - 3.8)
     ground = np.where(land.lake > 0, np.minimum(ground, lake), ground)
     river = WATER - 0.6 - 1.4 * noise.smoothstep(0, 3, land.river)
     ground = np.where(land.river > 0, np.minimum(ground, river), ground)
@@ -188,7 +193,7 @@ def paint(land, ground, rng):
 def growth(land, ground, mud, rock, clearing, rng):
     """Red is the forest, green the grass, blue the undergrowth."""
     n = land.samples
-    dry = (land.shore < -2.5) & (ground > WATER + 0.2)
+    dry = ((land.shore < -2.5) | (land.islet < ISLET_RADIUS)) & (ground > WATER + 0.2)
     thin = 0.35 + 0.65 * noise.smoothstep(-0.8, 0.6, noise.fractal(rng, n, 18, 1.4))
     trees = noise.smoothstep(-1, 2.5, land.level) * noise.smoothstep(4, 7, land.ways) * thin
     trees *= dry * (1 - 0.85 * noise.smoothstep(-16, -2, land.ridge)) * noise.smoothstep(5, 8, land.gully)
