@@ -132,6 +132,25 @@ def roof(tower):
     tower.rod(STEEL, (foot, foot + Vector((-0.03, 0, 0.7)), foot + Vector((-0.2, 0, 1.2))), (0.02, 0.015, 0.008), 4)
 
 
+def landing_roof(tower):
+    """Adds a lean-to of iron sheets on four posts over the lower landing, where the watchers sat out the rain."""
+    far = STAIR_BACK + STAIR_WIDTH
+    near_eave, far_eave = LANDING + 2.55, LANDING + 2.3
+    front, back = STAIR_BACK - 0.15, far + 0.35
+    for x, y in product((INNER + 0.04, OUTER - 0.04), (STAIR_BACK + 0.04, far - 0.04)):
+        top = near_eave if y < far - 0.5 else far_eave
+        tower.beam(STEEL, (x, y, LANDING), (x, y, top), (0.06, 0.06), FRONT, 0.8)
+    for y, top in ((STAIR_BACK + 0.04, near_eave), (far - 0.04, far_eave)):
+        tower.beam(STEEL, (INNER - 0.1, y, top), (OUTER + 0.1, y, top), (0.08, 0.06), brightness=0.7)
+    seams = np.linspace(INNER - 0.15, OUTER + 0.2, 4)
+    for index, (near, far_seam) in enumerate(zip(seams, seams[1:])):
+        lift = 0.05 + 0.025 * (index % 2)
+        tower.panel(ROOFING, [[Vector((x, y, top + lift)) + jitter(0.012) for x in (near - 0.04, far_seam + 0.04)]
+                              for y, top in ((back, far_eave - 0.1), (front, near_eave + 0.02))])
+    tower.collide_beam(Vector(((INNER + OUTER) / 2, back, far_eave - 0.05)),
+                       Vector(((INNER + OUTER) / 2, front, near_eave + 0.07)), (OUTER - INNER + 0.35, 0.06))
+
+
 def build():
     """Builds and exports the tower."""
     tower = Structure()
@@ -144,6 +163,7 @@ def build():
         parapet(tower, (Vector((HALF, STAIR_FRONT, 0)) if beside_stairs else start) + UP * DECK, end + UP * DECK)
     floor(tower, -HALF, HALF, -HALF, HALF, DECK)
     stairs(tower)
+    landing_roof(tower)
     roof(tower)
     tower.save("buildings/watch_tower", "Tower", occlusion_distance=0.5, views=((50, 8), (140, 25)))
 
