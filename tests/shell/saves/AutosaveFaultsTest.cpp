@@ -25,6 +25,7 @@ namespace fs = std::filesystem;
 
 std::vector<std::string> Names(const std::vector<SaveSlot>& slots) {
     std::vector<std::string> names;
+    names.reserve(slots.size());
     for (const SaveSlot& slot : slots)
         names.push_back(slot.Name);
     return names;
