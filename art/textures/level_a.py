@@ -1,72 +1,200 @@
-"""The maps of the forest of Level_A: its heights, its paint, and where things grow.
+"""The maps of Lesnoy, the land of Level_A: its heights, its paint, and where things grow.
 
-Places are x and z in metres, as in data/scenes/level_a/. The player starts at the origin, looking along +z. The ground
-is level, at a height of 0, in the glades and along the ways.
+Places are x and z in metres, as in data/scenes/level_a/, with the origin at the middle of the land. The places, ways
+and water come from the level's plan. The ground is level at a height of 0 in every clearing, along every way and
+round every door and radiation point, so that what stands there need not know the terrain. Standing water has its
+surface at -0.35, and the hollows below that are its beds. The land runs on for 40 m past each edge of the plan,
+behind the bog, the ridge, the lake and the river, so that nobody looks over the end of the world.
 """
 
 import numpy as np
+from scipy import ndimage
 
 from locations import output_path
 from painting import noise, pictures
-from painting.land import distance_to, distance_to_way, places, write_heights
+from painting.land import distance_to, places, write_heights
+from plans.level_a_plan import DOORS, LAKE, PATHS, POND, RADIATION, RIVER, ROADS, STREAM, ZONES
 
-CORNER = np.array([-64.0, -40.0])
-WIDTH, HEIGHT_RANGE = 128.0, 16.0
-FLOOR = 2.0  # The level ground, above the terrain's lowest possible point.
-HEIGHT_SAMPLES, MAP_SAMPLES = 129, 512
-RIM_START, RIM_HEIGHT = 46.0, 8.0  # From the middle of the map, the land climbs to hide its edge.
+CORNER = np.array([-240.0, -240.0])
+WIDTH = 480.0
+LOWEST, HEIGHT_RANGE = -5.0, 40.0  # The terrain's lowest corner stands at LOWEST.
+HEIGHT_SAMPLES, MAP_SAMPLES = 513, 1024
+WATER = -0.35
 
-START, HUT, TOWER, CULVERT, POND = (0, 0), (-9, 19), (15, 43), (14, 19), (-19, 44)
-GLADES = ((START, 12), (HUT, 7), (TOWER, 9), (CULVERT, 6), (POND, 9.5))  # Each with its radius.
-POND_RADIUS, POND_DEPTH = 7.0, 0.5
+# The radius of level ground round each zone's centre, in the plan's order, and the burial ground's fenced field.
+ZONE_RADII = {"Cordon": 30, "Woodsman's Yard": 25, "Old Culvert": 22, "The Lookout": 25, "Black Pool": 25,
+              "Lesnoy": 50, "Exchange Hill": 30, "Fuel Depot": 35, "The Jetty": 25}
+FIELD = ((54, 4), (118, 66))
+FIELD_MARGIN, WAY_HALF_WIDTH, SPOT_RADIUS = 6.0, 6.0, 10.0
+EASE = 1.5  # Level ground reaches this far past its edge, so that no triangle on the edge leans.
 
-TRACK = [(4, -38), (2, -16), (0, 0), (0.5, 12), (0, 24), (2, 38), (-1, 54), (3, 70), (1, 86)]
-FOOTPATHS = ([(0, 11), (-3, 13.5), (-6.5, 16.5)],
-             [(1, 7), (8, 10), (13.5, 14), (14, 20), (14, 27), (11, 35), (11, 41), (2, 43)],
-             [(1, 36), (-5, 41), (-10, 44), (-19, 44), (-28, 44), (-32, 36), (-24, 27), (-15, 22)])
+# The water's outlines, carried on past the plan's edges: the lake round the north-west, the river's far bank, the bog.
+LAKE_OUTLINE = [(-240, 232), (-170, 226), (-100, 214), (-44, 206), (-40, 200), *LAKE[1:7], (240, 90), (240, 240),
+                (-240, 240)]
+RIVER_OUTLINE = [(170, 100), *RIVER[1:6], (196, -240), (212, -240), (214, -150), (208, -60), (212, 20), (206, 96)]
+BOG_EDGE = [(-240, -178), (-200, -176), (-140, -186), (-60, -178), (20, -190), (100, -182), (200, -188),
+            (240, -186)]
+RIDGE_FOOT = [(-200, -240), (-194, -176), (-182, -120), (-188, -40), (-178, 40), (-186, 120), (-170, 200),
+              (-176, 240)]
+# The dry gully runs from the burial ground's south-east corner to the river, clear of the depot's level ground.
+GULLY = [(117, -6), (110, -18), (116, -36), (134, -46), (158, -46), (184, -40)]
 
 
-def distance_to_glades(points):
-    """Returns the metres to the edge of the nearest glade, negative inside it."""
-    return np.minimum.reduce([distance_to(points, centre) - radius for centre, radius in GLADES])
+def polygon_mask(points, outline):
+    """Tells which points lie inside a closed outline."""
+    x, z = points[..., 0], points[..., 1]
+    inside = np.zeros(x.shape, bool)
+    for (x0, z0), (x1, z1) in zip(outline, outline[1:] + outline[:1]):
+        crosses = (z0 > z) != (z1 > z)
+        with np.errstate(divide="ignore", invalid="ignore"):
+            at = x0 + (z - z0) * (x1 - x0) / (z1 - z0)
+        inside ^= crosses & (x < at)
+    return inside
+
+
+def distance_to_polyline(points, line):
+    """Returns the metres from each point to a line of straight segments."""
+    best = np.full(points.shape[:2], np.inf)
+    for start, end in zip(np.asarray(line[:-1], float), np.asarray(line[1:], float)):
+        along = end - start
+        t = np.clip(((points - start) @ along) / (along @ along), 0, 1)
+        best = np.minimum(best, np.linalg.norm(points - start - t[..., None] * along, axis=2))
+    return best
+
+
+def signed_inside(points, outline):
+    """Returns the metres inside an outline, negative outside it, as far as the map's pixels tell."""
+    mask = polygon_mask(points, outline)
+    metres = WIDTH / (points.shape[0] - 1)
+    return (ndimage.distance_transform_edt(mask) - ndimage.distance_transform_edt(~mask)) * metres
 
 
 def distance_to_ways(points):
-    """Returns the metres to the middle of the track. A footpath is narrower, and so counts as further off."""
-    footpaths = [distance_to_way(points, path) + 0.5 for path in FOOTPATHS]
-    return np.minimum.reduce([distance_to_way(points, TRACK), *footpaths])
+    """Returns the metres to the centre line of the nearest road or path."""
+    return np.minimum.reduce([distance_to_polyline(points, way) for way in ROADS + PATHS])
 
 
-def heights(rng):
-    """Hummocks between the ways, a hollow for the pond, and a rim round it all."""
-    points = places(CORNER, WIDTH, HEIGHT_SAMPLES)
-    from_level = np.minimum(distance_to_glades(points), distance_to_ways(points) - 2)
-    hummocks = noise.smoothstep(0, 11, from_level) * (1.7 + 0.6 * noise.fractal(rng, HEIGHT_SAMPLES, 7, 2.5))
-    bumps = noise.smoothstep(0, 3, from_level) * 0.06 * noise.fractal(rng, HEIGHT_SAMPLES, 30, 1.5)
-    rim = RIM_HEIGHT * noise.smoothstep(RIM_START, WIDTH / 2 + 4, np.abs(points - CORNER - WIDTH / 2).max(axis=2))
-    shore = distance_to(points, POND) + 0.5 * noise.fractal(rng, HEIGHT_SAMPLES, 16, 2)
-    hollow = POND_DEPTH * noise.smoothstep(POND_RADIUS + 0.5, POND_RADIUS - 3, shore)
-    return FLOOR + np.maximum(hummocks, 0) + bumps + rim - hollow
+def distance_to_level(points):
+    """Returns the metres to the edge of the nearest level ground, negative on it."""
+    zones = [distance_to(points, (x, z)) - ZONE_RADII[name] for name, x, z, _ in ZONES if name in ZONE_RADII]
+    (left, bottom), (right, top) = FIELD
+    outside = np.maximum(np.maximum(left - points[..., 0], points[..., 0] - right),
+                         np.maximum(bottom - points[..., 1], points[..., 1] - top))
+    spots = [distance_to(points, (x, z)) - SPOT_RADIUS for *_, x, z in DOORS]
+    spots += [distance_to(points, (x, z)) - SPOT_RADIUS for x, z, *_ in RADIATION]
+    return np.minimum.reduce([*zones, outside - FIELD_MARGIN, distance_to_ways(points) - WAY_HALF_WIDTH, *spots])
+
+
+class Land:
+    """The shapes that both the heights and the paint are made from, at one map's resolution."""
+
+    def __init__(self, samples):
+        self.samples = samples
+        self.points = places(CORNER, WIDTH, samples)
+        self.level = distance_to_level(self.points)
+        self.ways = distance_to_ways(self.points)
+        self.lake = signed_inside(self.points, LAKE_OUTLINE)
+        self.river = signed_inside(self.points, RIVER_OUTLINE)
+        self.pond = signed_inside(self.points, POND)
+        self.bog = self.points[..., 1] < np.interp(self.points[..., 0], *zip(*BOG_EDGE))
+        self.bog_depth = np.interp(self.points[..., 0], *zip(*BOG_EDGE)) - self.points[..., 1]
+        self.ridge = np.interp(self.points[..., 1], *zip(*[(z, x) for x, z in RIDGE_FOOT])) - self.points[..., 0]
+        self.stream = distance_to_polyline(self.points, STREAM)
+        self.gully = distance_to_polyline(self.points, GULLY)
+        self.shore = np.maximum.reduce([self.lake, self.river, self.pond])  # Metres into open water.
+
+
+def heights(land, rng):
+    """Hummocks and low hills between the level ground, the ridge in the west, and the beds of the water."""
+    n = land.samples
+    wild = noise.smoothstep(EASE, EASE + 14, land.level)
+    hills = np.maximum(0, 2.2 + 2.6 * noise.fractal(rng, n, 6, 2.4))
+    hummocks = 0.9 * np.maximum(0, noise.fractal(rng, n, 40, 1.6) + 0.4)
+    bumps = 0.12 * noise.fractal(rng, n, 140, 1.2)
+    ground = wild * (hills + hummocks) + noise.smoothstep(EASE, EASE + 3, land.level) * np.maximum(bumps, -0.05)
+
+    # The ridge: scree at its foot, then the grey cliffs, then a broken top.
+    crest = 17 + 9 * (noise.fractal(rng, n, 5, 2.2) * 0.5 + 0.5) + 2 * noise.fractal(rng, n, 30, 1.4)
+    scree = 5 * noise.smoothstep(-4, 12, land.ridge)
+    cliff = (crest - 5) * noise.smoothstep(12, 17, land.ridge + 1.5 * noise.fractal(rng, n, 50, 1.4))
+    ground = np.maximum(ground, scree + cliff)
+
+    # The gully: steep banks that rise on the forest's side, and a stream along its floor.
+    bank = 5.5 * noise.smoothstep(30, 8, land.gully) * noise.smoothstep(EASE, EASE + 4, land.level)
+    ground = np.maximum(ground, bank * noise.smoothstep(3, 9, land.gully))
+    floor = noise.smoothstep(EASE, EASE + 1, land.level) * noise.smoothstep(5.5, 3.5, land.gully)
+    ground = ground * (1 - floor) + (WATER - 0.3) * floor
+
+    # Land slopes down to the water's edge, the bog lies low and wet, and the beds fall away from the shore.
+    near_water = noise.smoothstep(0, 16, -land.shore)
+    ground *= near_water
+    bog = noise.smoothstep(-6, 6, land.bog_depth)
+    pools = np.maximum(0, noise.fractal(rng, n, 60, 1.5) - 0.3)
+    ground = ground * (1 - bog) + bog * (0.25 + 0.35 * hummocks - 1.0 * pools) * noise.smoothstep(EASE, EASE + 4,
+                                                                                                   land.level)
+
+    lake = WATER - 0.3 - 0.15 * noise.smoothstep(2, 8, land.lake) - 3.5 * noise.smoothstep(8, 11, land.lake)
+    ground = np.where(land.lake > 0, np.minimum(ground, lake), ground)
+    river = WATER - 0.6 - 1.4 * noise.smoothstep(0, 3, land.river)
+    ground = np.where(land.river > 0, np.minimum(ground, river), ground)
+    pond = WATER - 0.25 - 1.6 * noise.smoothstep(1, 9, land.pond)
+    ground = np.where(land.pond > 0, np.minimum(ground, pond), ground)
+
+    # The stream under the culvert runs in a narrow bed, which the ways cross on level ground.
+    stream = noise.smoothstep(2.2, 1.0, land.stream) * noise.smoothstep(4, 5, land.ways)
+    ground = ground * (1 - stream) + (WATER - 0.25) * stream
+    wet = (land.shore > 0) | (stream > 0)
+    return np.where((land.level <= EASE) & ~wet, 0.0, ground)
+
+
+def paint(land, ground, rng):
+    """Red is dead grass, green is mud and clay, blue is rock and scree; what is left is the forest's soil."""
+    n = land.samples
+    slope = np.degrees(np.arctan(np.hypot(*np.gradient(ground, WIDTH / (n - 1)))))
+    ragged = 0.6 * noise.fractal(rng, n, 120, 1.2)
+    # Mud on the ways, strongest in two ruts; mud and clay at every shore and on the bog.
+    ruts = noise.smoothstep(0.7, 0.2, np.abs(land.ways - 0.8))
+    mud = np.maximum(noise.smoothstep(2.2, 1.0, land.ways + ragged), ruts)
+    mud = np.maximum(mud, noise.smoothstep(-3, 0.5, land.shore + ragged))
+    mud = np.maximum(mud, noise.smoothstep(3, 1, land.stream + ragged))
+    mud = np.maximum(mud, noise.smoothstep(-2, 4, land.bog_depth) * noise.smoothstep(0.2, -0.3, ground))
+    rock = noise.smoothstep(30, 45, slope + 6 * noise.fractal(rng, n, 60, 1.3))
+    rock = np.maximum(rock, noise.smoothstep(-6, 4, land.ridge + 3 * noise.fractal(rng, n, 40, 1.3)))
+    rock *= 1 - mud
+    clearing = noise.smoothstep(4, -6, land.level)
+    grass = noise.smoothstep(-0.6, 0.6, noise.fractal(rng, n, 24, 1.5) + 1.2 * clearing - 0.3)
+    grass = np.maximum(grass, noise.smoothstep(-2, 6, land.bog_depth) * 0.8)
+    grass *= (1 - mud) * (1 - rock)
+    return np.dstack((grass, mud, rock)), clearing
+
+
+def growth(land, ground, mud, rock, clearing, rng):
+    """Red is the forest, green the grass, blue the undergrowth."""
+    n = land.samples
+    dry = (land.shore < -2.5) & (ground > WATER + 0.2)
+    thin = 0.35 + 0.65 * noise.smoothstep(-0.8, 0.6, noise.fractal(rng, n, 18, 1.4))
+    trees = noise.smoothstep(-1, 2.5, land.level) * noise.smoothstep(4, 7, land.ways) * thin
+    trees *= dry * (1 - noise.smoothstep(0, 8, land.ridge)) * noise.smoothstep(5, 8, land.gully)
+    trees *= 1 - 0.7 * noise.smoothstep(-2, 6, land.bog_depth)
+    trees *= 1 - 0.8 * rock
+    grass = dry * (1 - mud) * (1 - rock) * noise.smoothstep(-0.5, 0.8, noise.fractal(rng, n, 30, 1.5) + clearing)
+    ferns = dry * (1 - mud) * noise.smoothstep(0, 3, land.level) * np.maximum(trees, 0.3)
+    return np.dstack((trees, grass, ferns))
 
 
 def main():
     """Writes the three maps."""
     rng = np.random.default_rng(47)
-    write_heights("terrain/level_a/heights.png", heights(rng) / HEIGHT_RANGE)
+    coarse = Land(HEIGHT_SAMPLES)
+    ground = heights(coarse, rng)
+    write_heights("terrain/level_a/heights.png", (ground - LOWEST) / HEIGHT_RANGE)
 
-    points = places(CORNER, WIDTH, MAP_SAMPLES)
-    ways = distance_to_ways(points)
-    ragged = 0.2 * noise.fractal(rng, MAP_SAMPLES, 64)
-    mud = noise.smoothstep(1.6, 0.7, np.minimum(ways, distance_to(points, POND) - POND_RADIUS + 1.2) + ragged)
-    trees = noise.smoothstep(0, 1.5, np.minimum(distance_to_glades(points), ways - 2.6))
-    grass = (1 - mud) * noise.smoothstep(-1.2, 0.2, noise.fractal(rng, MAP_SAMPLES, 28, 1.5) - 1.5 * trees)
-    rock = (1 - mud) * (1 - grass) * noise.smoothstep(0.9, 1.6, noise.fractal(rng, MAP_SAMPLES, 24, 1.5))
-    pictures.write(output_path("terrain/level_a/paint.png"), np.dstack((grass, mud, rock)))
-
-    from_walls = np.minimum(distance_to(points, HUT) - 3.6, distance_to(points, CULVERT) - 2)
-    free = (mud < 0.3) * noise.smoothstep(0, 0.6, from_walls)
-    ferns = free * noise.smoothstep(1.8, 3.2, ways) * np.maximum(trees, 1 - grass)
-    pictures.write(output_path("terrain/level_a/growth.png"), np.dstack((trees, free * grass, ferns)))
+    fine = Land(MAP_SAMPLES)
+    fine_ground = ndimage.zoom(ground, (MAP_SAMPLES - 1) / (HEIGHT_SAMPLES - 1), order=1)[:MAP_SAMPLES, :MAP_SAMPLES]
+    painted, clearing = paint(fine, fine_ground, rng)
+    pictures.write(output_path("terrain/level_a/paint.png"), painted)
+    plants = growth(fine, fine_ground, painted[..., 1], painted[..., 2], clearing, rng)
+    pictures.write(output_path("terrain/level_a/growth.png"), plants)
 
 
 main()

@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 /// The folder that holds data/ and built-data/. In the build folder they lie beside the program; an installed game
 /// keeps them in share/hollowgrin/ beside its bin/. Either way they are found from the program, wherever it is run.
 fs::path DataRoot() {
-    const fs::path program = Application::ProgramFolder();
+    fs::path program = Application::ProgramFolder();
     std::error_code missing;
     if (fs::is_directory(program / "data", missing))
         return program;

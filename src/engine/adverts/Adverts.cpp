@@ -11,7 +11,7 @@ void Adverts::Update() {
 
     // Listeners may make and destroy slots.
     std::erase(m_slots, nullptr);
-    for (std::size_t index = 0; index < m_slots.size(); ++index) {
+    for (std::size_t index = 0; index < m_slots.size(); ++index) {  // NOLINT(modernize-loop-convert): it may grow.
         const Ref<AdvertSlot> slot = m_slots[index];
         if (slot)
             slot->AdvanceLoad();

@@ -21,7 +21,7 @@ void AnimationPlayer::Wake() {
 
 void Animation::Update() {
     // By index, because an event may wake another player, which then has its turn in this frame too.
-    for (std::size_t index = 0; index < m_players.size(); ++index) {
+    for (std::size_t index = 0; index < m_players.size(); ++index) {  // NOLINT(modernize-loop-convert)
         AnimationPlayer* player = m_players[index].Get();
         if (!player)
             continue;

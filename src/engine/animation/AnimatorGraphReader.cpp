@@ -160,6 +160,7 @@ private:
 
     std::vector<AnimatorGraph::Transition> ReadTransitions(const std::vector<TransitionRecord>& records) const {
         std::vector<AnimatorGraph::Transition> transitions;
+        transitions.reserve(records.size());
         for (const TransitionRecord& record : records)
             transitions.push_back(ReadTransition(record));
         return transitions;

@@ -66,6 +66,7 @@ void ImportClips(const GltfFile& file) {
     for (int index = 0; index < std::ssize(animations); ++index) {
         const tinygltf::Animation& animation = GltfFile::At(animations, index);
         std::vector<AnimationTrack> tracks;
+        tracks.reserve(animation.channels.size());
         for (const tinygltf::AnimationChannel& channel : animation.channels)
             tracks.push_back(ReadTrack(file, animation, channel));
         Resources::Add(file.AssetPath(animations, index), std::make_unique<AnimationClip>(std::move(tracks)));

@@ -8,6 +8,7 @@
 #include "engine/ui/drawing/Painter.h"
 
 #include <algorithm>
+#include <ranges>
 #include <utility>
 
 namespace hg {
@@ -36,8 +37,8 @@ std::uint64_t Canvases::ChangeCount() {
 Ref<SceneObject> Canvases::ObjectAt(Vector2 screenPoint) {
     Arrange();
     const std::vector<Canvas*>& canvases = Instance().m_canvases;
-    for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas) {
-        if (const Element* found = ElementAt((*canvas)->GetElement(), screenPoint))
+    for (const Canvas* canvas : std::views::reverse(canvases)) {
+        if (const Element* found = ElementAt(canvas->GetElement(), screenPoint))
             return found->Object();
     }
     return nullptr;
@@ -51,8 +52,8 @@ Element* Canvases::ElementAt(Element& element, Vector2 screenPoint) {
         return nullptr;
 
     const std::span<Element* const> children = element.Children();
-    for (auto child = children.rbegin(); child != children.rend(); ++child) {
-        if (Element* found = ElementAt(**child, screenPoint))
+    for (Element* child : std::views::reverse(children)) {
+        if (Element* found = ElementAt(*child, screenPoint))
             return found;
     }
     return parts.Graphic && parts.Graphic->BlocksInput() && element.Contains(screenPoint) ? &element : nullptr;

@@ -111,6 +111,8 @@ Ref<ItemSlot> Inventory::GetItemSlotByName(std::string_view itemName) {
     return nullptr;
 }
 
+// By value: the caller may hand in a slot's own pointer, which taking the item out of its slot clears.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 bool Inventory::TryDropItem(std::shared_ptr<SaveableItem> item, bool tryRemoveFromContainers) {
     if (!item || !item->GetData()->WorldObject())
         return false;

@@ -54,6 +54,7 @@ std::vector<SaveSlot> SaveManager::Slots() {
 
 void SaveManager::SetSlots(const std::vector<SaveSlot>& slots) {
     std::vector<NrbfRecord> records;
+    records.reserve(slots.size());
     for (const SaveSlot& slot : slots)
         records.push_back({slot.Name, slot.Ticks, slot.Diffusity});
     UserFolder::Replace(GetFilePath(), WriteNrbfArray(SlotClass, records));

@@ -18,7 +18,7 @@ void StoreGroup::ItemPurchaseDetails::Describe(hg::Type<ItemPurchaseDetails>& ty
 }
 
 void StoreGroup::ItemPurchaseDetails::SetupCallback(Callback<void(const ItemPurchaseDetails&)> onClicked) const {
-    uniqueButton->OnClick.AddListener([this, onClicked] {
+    uniqueButton->OnClick.AddListener([this, onClicked = std::move(onClicked)] {
         if (onClicked)
             onClicked(*this);
     });

@@ -159,6 +159,7 @@ Task<> ItemSpawner::Load(SaveSlot slot) {
     }
 
     std::vector<Task<>> recreations;
+    recreations.reserve(stored.size());
     for (int g = 0; g < std::ssize(stored); ++g)
         recreations.push_back(Recreate(g, std::move(stored.at(g))));
     co_await WhenAll(std::move(recreations));

@@ -112,11 +112,11 @@ bool PlayerInventoryView::IsEquippedFlamethrower() const {
     return IsFlamethrower(player->EquippedItem.Get());
 }
 
-Task<> PlayerInventoryView::Save(SaveSlot slot) const {
+Task<> PlayerInventoryView::Save(const SaveSlot& slot) const {
     return InventoryRecord::Save(*player, slot.PlayerFilePath());
 }
 
-Task<> PlayerInventoryView::Load(SaveSlot slot) const {
+Task<> PlayerInventoryView::Load(const SaveSlot& slot) const {
     return InventoryRecord::Load(*player, slot.PlayerFilePath());
 }
 

@@ -55,10 +55,10 @@ public:
     static bool IsFlamethrower(const std::shared_ptr<SaveableItem>& item);
     static bool IsGun(const std::shared_ptr<SaveableItem>& item) { return IsWeapon(item) && !IsFlamethrower(item); }
 
-    Task<> Save(SaveSlot slot) const;
+    Task<> Save(const SaveSlot& slot) const;
 
     /// An item or a slot that this game does not have is logged and skipped.
-    Task<> Load(SaveSlot slot) const;
+    Task<> Load(const SaveSlot& slot) const;
 
 private:
     void CountIn(const SaveableItem& item);

@@ -88,6 +88,7 @@ void BreakableComponent::SetChunksBreaked(bool breaked) {
 
 std::vector<BreakableChunk::BreakableData> BreakableComponent::GetData() const {
     std::vector<BreakableData> records;
+    records.reserve(chunk.parts.size());
     for (int index = 0; const Ref<Transform>& part : chunk.parts)
         records.emplace_back(Object(), index++, *part);
     return records;

@@ -38,7 +38,8 @@ protected:
 
 private:
     void Record(Event<std::string>& event, std::string what) {
-        event.AddListener([this, what](const std::string& unit) { m_events.push_back(unit + " " + what); });
+        event.AddListener(
+            [this, what = std::move(what)](const std::string& unit) { m_events.push_back(unit + " " + what); });
     }
 
     std::vector<std::string> m_events;

@@ -57,6 +57,7 @@ TEST_F(CrawlerClipTest, EachHandAndFootThatBearsItStaysDownAndIsPushedBackAtTheG
         std::vector<float> covered(limbs.size()), downFor(limbs.size());
         for (int frame = 0; frame < RoundToInt(gait.Seconds / FrameSeconds); ++frame) {
             std::vector<Vector3> before;
+            before.reserve(limbs.size());
             for (const auto& [name, height] : limbs)
                 before.push_back(Bone(name).Position());
             RunFrames();

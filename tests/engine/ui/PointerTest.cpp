@@ -43,7 +43,9 @@ protected:
                 {&hooks.Enter, "enter"}, {&hooks.Exit, "exit"}, {&hooks.Down, "down"},   {&hooks.Up, "up"},
                 {&hooks.Click, "click"}, {&hooks.Drag, "drag"}, {&hooks.EndDrag, "drop"}};
             for (const auto& [hook, kind] : kinds)
-                hook->AddListener([this, line = name + " " + kind](const PointerEvent&) { m_events.push_back(line); });
+                hook->AddListener([this, line = std::string(name).append(" ").append(kind)](const PointerEvent&) {
+                    m_events.push_back(line);
+                });
         }
     }
 

@@ -20,6 +20,7 @@ protected:
 
 TEST_F(PoolingTest, ATemplatesPoolGrowsToThirtyThenReusesAndLaterShrinks) {
     std::vector<Ref<PoolableObject>> taken;
+    taken.reserve(31);
     for (int i = 0; i < 31; ++i)
         taken.push_back(Pools().GetObject(At("Casing"), {}, {}));
     EXPECT_EQ(AllCopies(), 30);
@@ -47,6 +48,7 @@ TEST_F(PoolingTest, ReleasesDueAtOneInstantAllHappenOneAFrame) {
 
 TEST_F(PoolingTest, ReleasesThatStillMeetAfterTheShiftAreAllKept) {
     std::vector<Ref<PoolableObject>> taken;
+    taken.reserve(3);
     for (int i = 0; i < 3; ++i)
         taken.push_back(Pools().GetObject(At("Casing"), {}, {}));
     Random::Seed(7);

@@ -35,7 +35,7 @@ class ShakeWitness final : public Component {
 public:
     void OnEnable() override { ShakeManager::ShakeEvent().AddListener({this, &ShakeWitness::Hear}); }
     void OnDisable() override { ShakeManager::ShakeEvent().RemoveListener({this, &ShakeWitness::Hear}); }
-    void Hear(ShakeEventData shake) { Shakes.push_back(shake); }
+    void Hear(const ShakeEventData& shake) { Shakes.push_back(shake); }
 
     std::vector<ShakeEventData> Shakes;
 };

@@ -20,7 +20,8 @@ protected:
 
     /// Notes the answer as "name yes" or "name no".
     AdsCallback Note(std::string name) {
-        return [this, name](bool wasShown) { m_answers.push_back(name + (wasShown ? " yes" : " no")); };
+        return
+            [this, name = std::move(name)](bool wasShown) { m_answers.push_back(name + (wasShown ? " yes" : " no")); };
     }
 
     void Ask(std::string name) { Monetization::Instance()->ShowRewarded(Placements::Hint, Note(std::move(name))); }

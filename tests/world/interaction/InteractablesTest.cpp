@@ -172,6 +172,7 @@ TEST_F(InteractablesTest, TheWheelsOpenAtZeroWhateverTheCodeAndWhileTheGameIsPau
     EXPECT_EQ(Time::Scale(), 0.0f);
     screen.Setup(7);
     std::vector<int> code;
+    code.reserve(screen.rollers.size());
     for (const CombinationUnlockScreen::RollerInfo& roller : screen.rollers)
         code.push_back(roller.TargetValue);
     EXPECT_EQ(code, (std::vector<int>{0, 0, 0, 7}));

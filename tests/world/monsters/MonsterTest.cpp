@@ -35,7 +35,7 @@ protected:
 
     template <class... Args>
     void Listen(Hook<Args...>& hook, std::string word) {
-        hook.AddListener([this, word](const Args&...) { m_heard.push_back(word); });
+        hook.AddListener([this, word = std::move(word)](const Args&...) { m_heard.push_back(word); });
     }
 
     static void RaiseWall(float z) {

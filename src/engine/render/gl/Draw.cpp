@@ -26,8 +26,9 @@ void DrawIndices(GLenum type, std::size_t first, std::size_t count, std::size_t 
     if (count < 3 || instances == 0)
         return;
     const std::size_t offset = first * (type == GL_UNSIGNED_SHORT ? sizeof(GLushort) : sizeof(GLuint));
-    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(count), type, reinterpret_cast<const void*>(offset),
-                            static_cast<GLsizei>(instances));
+    // GL takes the offset into the bound index buffer as a pointer.
+    const void* start = reinterpret_cast<const void*>(offset);  // NOLINT(performance-no-int-to-ptr)
+    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(count), type, start, static_cast<GLsizei>(instances));
     Count(count / 3 * instances);
 }
 

@@ -41,6 +41,7 @@ public:
     /// Draws `count` different items, but never more than half of the list. Says whether it drew any.
     bool GetRandomItems(int count, std::vector<T>& items) const {
         std::vector<ProbabilityElement> candidates;
+        candidates.reserve(Count());
         for (int i = 0; i < Count(); ++i)
             candidates.push_back({m_Items[i], static_cast<float>(m_Probabilities.at(i)) / 100.0f});
 
@@ -53,6 +54,7 @@ public:
 private:
     static T TakeOne(std::vector<ProbabilityElement>& candidates) {
         std::vector<float> weights;
+        weights.reserve(candidates.size());
         for (const ProbabilityElement& candidate : candidates)
             weights.push_back(candidate.Probability);
         const auto chosen = candidates.begin() + ProbabilityUtils::RandomChoiceFollowingDistribution(weights);

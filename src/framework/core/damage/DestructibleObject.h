@@ -18,7 +18,7 @@ public:
 
         DebrisFragment() = default;
         DebrisFragment(Ref<RigidBody> piece, Vector3 forceMin, Vector3 forceMax)
-            : m_Piece(std::move(piece)), m_DefaultForceMin(forceMin), m_DefaultForceMax(forceMax) {}
+            : m_Piece(piece), m_DefaultForceMin(forceMin), m_DefaultForceMax(forceMax) {}
 
         const Ref<RigidBody>& Fragment() const { return m_Piece; }
 

@@ -20,7 +20,7 @@ public:
     void RemoveListener(const Listener& listener) { m_Listeners.RemoveListener(listener); }
 
     /// The arguments are taken by value, because the tryer may change or destroy what they came from.
-    bool Try(Args... args) {
+    bool Try(Args... args) {  // NOLINT(performance-unnecessary-value-param)
         if (m_Tryer ? !m_Tryer(args...) : HasArguments)
             return false;
         if (!m_Listeners.HasListeners())

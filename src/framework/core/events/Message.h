@@ -15,7 +15,7 @@ public:
     void RemoveListener(const Listener& listener) { m_Callbacks.RemoveListener(listener); }
 
     /// The arguments are taken by value, so that every listener hears the same whatever the earlier ones do.
-    void Send(Args... args) {
+    void Send(Args... args) {  // NOLINT(performance-unnecessary-value-param)
         if (!m_Callbacks.HasListeners())
             return;
         if constexpr (sizeof...(Args) == 0)

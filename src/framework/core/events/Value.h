@@ -45,9 +45,7 @@ public:
 
     void SetAndDontUpdate(T value) {
         m_PreviousValue = std::move(m_CurrentValue);
-        m_CurrentValue = value;
-        if (m_Filter)
-            m_CurrentValue = m_Filter(m_PreviousValue, value);
+        m_CurrentValue = m_Filter ? m_Filter(m_PreviousValue, value) : std::move(value);
     }
 
 private:

@@ -46,8 +46,8 @@ void ItemSlotInterface::UnlinkFromSlot() {
 Ref<Element> ItemSlotInterface::GetItemUI(const SaveableItem& item, float alpha) const {
     const Ref<ItemSlotInterface> copy = Objects::Copy(*this);
     copy->SetEnabled(false);
-    if (copy->_Graphic)
-        copy->_Graphic->SetEnabled(false);
+    if (copy->m_Graphic)
+        copy->m_Graphic->SetEnabled(false);
     copy->ShowItem(&item);
 
     ElementGroup& group = copy->Object().Add<ElementGroup>();

@@ -14,7 +14,7 @@ void Slot::Transition::Describe(Type<Transition>& type) {
 }
 
 void Slot::Describe(Type<Slot>& type) {
-    type.Field("_Graphic", &Slot::_Graphic);
+    type.Field("_Graphic", &Slot::m_Graphic);
     type.Field("m_Transition", &Slot::m_Transition);
     type.Field("m_PointerDownAudio", &Slot::m_PointerDownAudio);
     type.State("m_Selected", &Slot::IsSelected);
@@ -57,8 +57,8 @@ void Slot::OnPointerExit(const PointerEvent&) {
 }
 
 void Slot::OnValidate() {
-    if (!_Graphic)
-        _Graphic = Object().Get<Graphic>();
+    if (!m_Graphic)
+        m_Graphic = Object().Get<Graphic>();
 }
 
 void Slot::OnCreate() {
@@ -66,19 +66,19 @@ void Slot::OnCreate() {
 }
 
 void Slot::OnEnable() {
-    if (_Graphic)
-        _Graphic->SetTint(m_Transition.NormalColor);
+    if (m_Graphic)
+        m_Graphic->SetTint(m_Transition.NormalColor);
 }
 
 void Slot::OnDisable() {
-    if (_Graphic)
-        _Graphic->SetTint(Colors::White);
+    if (m_Graphic)
+        m_Graphic->SetTint(Colors::White);
 }
 
 void Slot::RefreshState(State state) {
     m_State = state;
-    if (_Graphic)
-        _Graphic->CrossFade(ColorOf(state), m_Transition.FadeDuration);
+    if (m_Graphic)
+        m_Graphic->CrossFade(ColorOf(state), m_Transition.FadeDuration);
     StateChanged.Send(state);
 }
 

@@ -60,7 +60,7 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
 
-    Ref<Graphic> _Graphic;
+    Ref<Graphic> m_Graphic;
 
 private:
     void RefreshState(State state);
