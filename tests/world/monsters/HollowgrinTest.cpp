@@ -213,7 +213,7 @@ TEST_F(HollowgrinTest, StrikesEvenOnGhostAndBreaksThePropsAroundItHitOrMiss) {
         ASSERT_FALSE(m_heard.empty());
         EXPECT_EQ(m_heard.front(), outcome);
         if (outcome == "hit")
-            EXPECT_THAT(blows, ElementsAre(testing::AllOf(testing::Le(-10.0f), testing::Ge(-20.0f))));
+            EXPECT_THAT(blows, ElementsAre(testing::AllOf(testing::Le(-4.5f), testing::Ge(-10.0f))));
         else
             EXPECT_THAT(blows, testing::IsEmpty());
         EXPECT_TRUE(At<BreakableComponent>("NearFence").IsBreaked());

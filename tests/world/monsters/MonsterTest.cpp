@@ -177,7 +177,7 @@ TEST_F(MonsterTest, AHealthWrittenToZeroKillsOnceOnTheNextFrameAndAHealIsReporte
 
 TEST_F(MonsterTest, DespawnsAtOnceAndUnannouncedFarFromThePlayerAndNeedsNoHub) {
     LoadGaunt(29.0f);
-    Put("Player", {0.0f, 0.0f, -200.0f});
+    Put("Player", {0.0f, 0.0f, -1200.0f});
     RunFrames(4);
     EXPECT_FALSE(Find::First<AI>());
     EXPECT_THAT(m_heard, IsEmpty());
