@@ -66,6 +66,8 @@ TEST_F(DriverTest, SaysWhereAndWhyALineWentWrongAndWhoseFaultItWas) {
         {"set Barn:Transform.Position true", 2, "Barn:Transform.Position: "},
         {"set Barn:Transform.Forward [0, 0, 1]", 2, "cannot be set"},
         {"call Barn:Transform.Position", 2, "not an operation"},
+        {"random 10 -1", 2, "SEED within"},
+        {"trips 2 10", 2, "COUNT within"},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.Line);
@@ -140,6 +142,23 @@ TEST_F(DriverTest, DrawsForAShotOrWhenAskedTo) {
     EXPECT_GT(drawCalls(), 0.0f);
 
     EXPECT_EQ(Drive("shot nowhere/shot.png", "--window 160x90").Status, 1);
+}
+
+TEST_F(DriverTest, RandomPlayEndsAsItWentForTheSameSeed) {
+    const std::string_view script = "random 120\nget Engine.Scene\nget Engine.Time\nget Engine.CursorLocked\n";
+    const CommandResult first = Drive(script, "--saving --seed 4");
+    ASSERT_EQ(first.Status, 0) << first.Output;
+    EXPECT_THAT(first.Output, HasSubstr("random play: 120 s of game time"));
+
+    EXPECT_EQ(Drive(script, "--saving --seed 4").Output, first.Output);
+    EXPECT_NE(Drive(script, "--saving --seed 5").Output, first.Output);
+}
+
+TEST_F(DriverTest, RandomPlayFailsWhereNothingThatItDoesShows) {
+    const CommandResult result = Drive("scene Yard.json\nrandom 90");
+    EXPECT_EQ(result.Status, 1);
+    EXPECT_THAT(result.Output,
+                HasSubstr("nothing that the player can see has changed for 60 s of play: in 'Yard.json'"));
 }
 
 }  // namespace

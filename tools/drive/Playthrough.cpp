@@ -26,8 +26,8 @@ void RequireCleanLog() {
         throw Failure("the game logged an error");
 }
 
-Playthrough::Playthrough(const DriverOptions& options, Report& report)
-    : m_options(options), m_report(report), m_game(options.Launch, AudioOutput::Silence) {
+Playthrough::Playthrough(const DriverOptions& options, Report& report) : m_options(options), m_report(report) {
+    m_game.emplace(options.Launch, AudioOutput::Silence);
     // Drawing is done from here, where it can be timed apart.
     Graphics::SetDrawsEveryFrame(false);
 }
@@ -48,6 +48,15 @@ void Playthrough::RunFrames(int count) {
         m_report.AddFrame(RunFrame());
 }
 
+void Playthrough::Restart() {
+    // The window's drawing belongs to the engine that opened it.
+    m_window.reset();
+    m_game.reset();
+    m_game.emplace(m_options.Launch, AudioOutput::Silence);
+    Graphics::SetDrawsEveryFrame(false);
+    LoadScene(FirstScene);
+}
+
 Picture Playthrough::TakePicture() {
     Draw();
     return Graphics::ReadPicture();
@@ -57,7 +66,7 @@ FrameCost Playthrough::RunFrame() {
     const float frameSeconds = 1.0f / static_cast<float>(m_options.FramesPerSecond);
     FrameCost cost;
     const std::uint64_t allocationsBefore = AllocationCount();
-    cost.SimulateMilliseconds = MillisecondsFor([&] { m_game.RunFrame(frameSeconds); });
+    cost.SimulateMilliseconds = MillisecondsFor([&] { m_game->RunFrame(frameSeconds); });
     if (m_options.Render) {
         cost.RenderMilliseconds = MillisecondsFor([&] { Draw(); });
         cost.DrawCalls = static_cast<float>(Graphics::Statistics().DrawCalls);

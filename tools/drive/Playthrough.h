@@ -28,7 +28,12 @@ public:
     /// Draws the game as it is now, without running a frame.
     Picture TakePicture();
 
+    /// Starts the program afresh in the same user folder, as a player does after quitting, and loads the first scene.
+    void Restart();
+
     std::filesystem::path ScriptFolder() const { return m_options.Script.parent_path(); }
+    std::uint64_t Seed() const { return m_options.Launch.Seed.value_or(0); }
+    bool HasTouchControls() const { return m_options.Launch.Touch; }
 
 private:
     FrameCost RunFrame();
@@ -37,7 +42,7 @@ private:
     const DriverOptions& m_options;
     Report& m_report;
     std::optional<Window> m_window;  ///< Opened at the first drawing, so that most scripts need no GL.
-    Game m_game;
+    std::optional<Game> m_game;      ///< Empty only while it restarts.
 };
 
 }  // namespace hg

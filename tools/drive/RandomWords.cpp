@@ -1,0 +1,77 @@
+#include "drive/Errors.h"
+#include "drive/Line.h"
+#include "drive/Playthrough.h"
+#include "drive/RandomPlayer.h"
+#include "drive/Words.h"
+
+#include <fmt/core.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+
+namespace hg {
+namespace {
+
+/// The longest that one way between the first scene and another may take.
+constexpr float SecondsForATrip = 600.0f;
+
+/// Memory grows over the first trips as caches and pools fill; only what comes after counts.
+constexpr int WarmingTrips = 3;
+
+/// What the process holds in memory now, from the system's own account.
+float ResidentMegabytes() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0;
+    long resident = 0;
+    if (!(statm >> pages >> resident))
+        throw std::runtime_error("cannot read the resident memory of the driver");
+    constexpr float BytesPerMegabyte = 1024.0f * 1024.0f;
+    return static_cast<float>(resident) * static_cast<float>(sysconf(_SC_PAGESIZE)) / BytesPerMegabyte;
+}
+
+/// The seed of the game unless the line gives one.
+std::uint64_t SeedFor(const Playthrough& playthrough, std::optional<float> seed) {
+    return seed ? static_cast<std::uint64_t>(*seed) : playthrough.Seed();
+}
+
+std::optional<float> TakeSeed(Line& line) {
+    if (line.IsAtEnd())
+        return std::nullopt;
+    return line.TakeNumberWithin("SEED", 0.0f, 1e9f);
+}
+
+}  // namespace
+
+Step ReadRandom(Line& line) {
+    const float seconds = line.TakeSeconds();
+    const std::optional<float> seed = TakeSeed(line);
+    return [seconds, seed](Playthrough& playthrough) {
+        RandomPlayer player(playthrough, SeedFor(playthrough, seed));
+        player.Roam(seconds);
+        fmt::print("random play: {}\n", player.Summary());
+    };
+}
+
+Step ReadTrips(Line& line) {
+    const float count = line.TakeNumberWithin("COUNT", WarmingTrips + 1, 1000.0f);
+    const float megabytes = line.TakeNumberWithin("MEGABYTES", 0.0f, 1e6f);
+    const std::optional<float> seed = TakeSeed(line);
+    return [trips = static_cast<int>(count), megabytes, seed](Playthrough& playthrough) {
+        RandomPlayer player(playthrough, SeedFor(playthrough, seed));
+        float warm = 0.0f;
+        for (int trip = 1; trip <= trips; ++trip) {
+            player.Travel(SecondsForATrip);
+            if (trip == WarmingTrips)
+                warm = ResidentMegabytes();
+        }
+        const float last = ResidentMegabytes();
+        fmt::print("trips: {} MB resident after trip {}, {} MB after trip {}; {}\n", warm, WarmingTrips, last, trips,
+                   player.Summary());
+        std::fflush(stdout);
+        if (last - warm > megabytes)
+            throw Failure(fmt::format("memory grew by {:.1f} MB over {} trips", last - warm, trips - WarmingTrips));
+    };
+}
+
+}  // namespace hg
