@@ -67,7 +67,7 @@ TEST_F(DriverTest, SaysWhereAndWhyALineWentWrongAndWhoseFaultItWas) {
         {"set Barn:Transform.Forward [0, 0, 1]", 2, "cannot be set"},
         {"call Barn:Transform.Position", 2, "not an operation"},
         {"random 10 -1", 2, "SEED within"},
-        {"trips 2 10", 2, "COUNT within"},
+        {"trips 4 10", 2, "COUNT within"},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.Line);

@@ -44,8 +44,12 @@ void Playthrough::LoadScene(std::string_view name) {
 }
 
 void Playthrough::RunFrames(int count) {
-    for (int frame = 0; frame < count && !Application::IsQuitting(); ++frame)
-        m_report.AddFrame(RunFrame());
+    for (int frame = 0; frame < count && !Application::IsQuitting(); ++frame) {
+        const FrameCost cost = RunFrame();
+        // Kept only for a report: hours of play would otherwise fill the memory with them.
+        if (!m_options.Report.empty())
+            m_report.AddFrame(cost);
+    }
 }
 
 void Playthrough::Restart() {

@@ -140,10 +140,11 @@ void RandomPlayer::Travel(float seconds) {
 }
 
 std::string RandomPlayer::Summary() const {
-    return fmt::format("{:.0f} s of game time, {} trips out and {} back, {} deaths, {} changes of what was held, "
-                       "{} restarts",
+    return fmt::format("{:.0f} s of game time, {} trips out and {} back, {} players in new or loaded games, {} deaths, "
+                       "{} changes of what was held, {} restarts",
                        static_cast<float>(m_tally.Frames) / static_cast<float>(m_playthrough.FramesIn(1.0f)),
-                       m_tally.Trips, m_tally.Returns, m_tally.Deaths, m_tally.Switches, m_tally.Restarts);
+                       m_tally.Trips, m_tally.Returns, m_tally.Players, m_tally.Deaths, m_tally.Switches,
+                       m_tally.Restarts);
 }
 
 void RandomPlayer::Step(Style style) {
@@ -360,6 +361,10 @@ void RandomPlayer::Watch() {
         ++(m_scene == FirstScene ? m_tally.Returns : m_tally.Trips);
     }
 
+    if (const Ref<Player> player = Find::First<Player>(); player && player->GetHandle().Number() != m_lastPlayer) {
+        m_lastPlayer = player->GetHandle().Number();
+        ++m_tally.Players;
+    }
     const Ref<Player> living = LivingPlayer();
     if (m_wasAlive && !living && Find::First<Player>())
         ++m_tally.Deaths;

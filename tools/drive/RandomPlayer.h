@@ -28,6 +28,7 @@ public:
         int Frames = 0;
         int Trips = 0;     ///< Arrivals in a scene other than the first.
         int Returns = 0;   ///< Arrivals back in the first scene.
+        int Players = 0;   ///< Players that came into being: a new game, a saved one loaded or a scene loaded again.
         int Deaths = 0;    ///< A living player's health reaching 0.
         int Switches = 0;  ///< Changes of what the player holds.
         int Restarts = 0;  ///< The game quit and was started again.
@@ -118,6 +119,7 @@ private:
     std::string m_scene;
     bool m_wasAlive = false;
     const void* m_lastHeld = nullptr;
+    std::uint64_t m_lastPlayer = 0;  ///< The number of its handle, unique to each.
 
     std::string m_lastTapped;          ///< The place in the scene of the last target.
     std::vector<std::string> m_exits;  ///< Those of targets that quit the game when they were tapped.
