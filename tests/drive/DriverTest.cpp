@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <regex>
 #include <sstream>
 
 namespace hg {
@@ -145,13 +146,18 @@ TEST_F(DriverTest, DrawsForAShotOrWhenAskedTo) {
 }
 
 TEST_F(DriverTest, RandomPlayEndsAsItWentForTheSameSeed) {
-    const std::string_view script = "random 120\nget Engine.Scene\nget Engine.Time\nget Engine.CursorLocked\n";
-    const CommandResult first = Drive(script, "--saving --seed 4");
-    ASSERT_EQ(first.Status, 0) << first.Output;
-    EXPECT_THAT(first.Output, HasSubstr("random play: 120 s of game time"));
+    // How much memory the process holds is the system's affair, and may differ from run to run.
+    const auto play = [&](std::string_view options) {
+        const std::string script = "random 120\nget Engine.Scene\nget Engine.Time\nget Engine.CursorLocked\n";
+        const CommandResult result = Drive(script, options);
+        EXPECT_EQ(result.Status, 0) << result.Output;
+        return std::regex_replace(result.Output, std::regex("; [0-9.]+ MB .* at the end"), "");
+    };
+    const std::string first = play("--saving --seed 4");
+    EXPECT_THAT(first, HasSubstr("random play: 120 s of game time"));
 
-    EXPECT_EQ(Drive(script, "--saving --seed 4").Output, first.Output);
-    EXPECT_NE(Drive(script, "--saving --seed 5").Output, first.Output);
+    EXPECT_EQ(play("--saving --seed 4"), first);
+    EXPECT_NE(play("--saving --seed 5"), first);
 }
 
 TEST_F(DriverTest, RandomPlayFailsWhereNothingThatItDoesShows) {

@@ -72,8 +72,10 @@ Step ReadRandom(Line& line) {
     const std::optional<float> seed = TakeSeed(line);
     return [seconds, seed](Playthrough& playthrough) {
         RandomPlayer player(playthrough, SeedFor(playthrough, seed));
+        const float start = MemoryMegabytes();
         player.Roam(seconds);
-        fmt::print("random play: {}\n", player.Summary());
+        fmt::print("random play: {}; {} MB {} at the start, {} MB at the end\n", player.Summary(), start, MemoryMeasure,
+                   MemoryMegabytes());
     };
 }
 
