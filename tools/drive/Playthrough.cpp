@@ -26,8 +26,8 @@ void RequireCleanLog() {
         throw Failure("the game logged an error");
 }
 
-Playthrough::Playthrough(const DriverOptions& options, Report& report)
-    : m_options(options), m_report(report), m_game(options.Launch, AudioOutput::Silence) {
+Playthrough::Playthrough(const DriverOptions& options, Report& report) : m_options(options), m_report(report) {
+    m_game.emplace(options.Launch, AudioOutput::Silence);
     // Drawing is done from here, where it can be timed apart.
     Graphics::SetDrawsEveryFrame(false);
 }
@@ -44,8 +44,21 @@ void Playthrough::LoadScene(std::string_view name) {
 }
 
 void Playthrough::RunFrames(int count) {
-    for (int frame = 0; frame < count && !Application::IsQuitting(); ++frame)
-        m_report.AddFrame(RunFrame());
+    for (int frame = 0; frame < count && !Application::IsQuitting(); ++frame) {
+        const FrameCost cost = RunFrame();
+        // Kept only for a report: hours of play would otherwise fill the memory with them.
+        if (!m_options.Report.empty())
+            m_report.AddFrame(cost);
+    }
+}
+
+void Playthrough::Restart() {
+    // The window's drawing belongs to the engine that opened it.
+    m_window.reset();
+    m_game.reset();
+    m_game.emplace(m_options.Launch, AudioOutput::Silence);
+    Graphics::SetDrawsEveryFrame(false);
+    LoadScene(FirstScene);
 }
 
 Picture Playthrough::TakePicture() {
@@ -57,7 +70,7 @@ FrameCost Playthrough::RunFrame() {
     const float frameSeconds = 1.0f / static_cast<float>(m_options.FramesPerSecond);
     FrameCost cost;
     const std::uint64_t allocationsBefore = AllocationCount();
-    cost.SimulateMilliseconds = MillisecondsFor([&] { m_game.RunFrame(frameSeconds); });
+    cost.SimulateMilliseconds = MillisecondsFor([&] { m_game->RunFrame(frameSeconds); });
     if (m_options.Render) {
         cost.RenderMilliseconds = MillisecondsFor([&] { Draw(); });
         cost.DrawCalls = static_cast<float>(Graphics::Statistics().DrawCalls);

@@ -29,7 +29,12 @@ public:
     /// Draws the game as it is now, without running a frame.
     Picture TakePicture();
 
+    /// Starts the program afresh in the same user folder, as a player does after quitting, and loads the first scene.
+    void Restart();
+
     std::filesystem::path ScriptFolder() const { return m_options.Script.parent_path(); }
+    std::uint64_t Seed() const { return m_options.Launch.Seed.value_or(0); }
+    bool HasTouchControls() const { return m_options.Launch.Touch; }
 
     /// Lets that many file operations through, and kills the process at the next one. A second call starts again.
     void KillAtFileOperation(int operationsAllowed) {
@@ -43,8 +48,8 @@ private:
 
     const DriverOptions& m_options;
     Report& m_report;
-    std::optional<Window> m_window;  ///< Opened at the first drawing, so that most scripts need no GL.
-    Game m_game;
+    std::optional<Window> m_window;     ///< Opened at the first drawing, so that most scripts need no GL.
+    std::optional<Game> m_game;         ///< Empty only while it restarts.
     std::optional<FailingDisk> m_disk;  ///< After the game, so that it lets go while the game's folder is there.
 };
 
