@@ -36,8 +36,13 @@ BOG_EDGE = [(-240, -178), (-200, -176), (-140, -186), (-60, -178), (20, -190), (
             (240, -186)]
 RIDGE_FOOT = [(-200, -240), (-194, -176), (-182, -120), (-188, -40), (-178, 40), (-186, 120), (-170, 200),
               (-176, 240)]
-# The dry gully runs from the burial ground's south-east corner to the river, clear of the depot's level ground.
-GULLY = [(117, -6), (110, -18), (116, -36), (134, -46), (158, -46), (184, -40)]
+# The dry gully runs from beside the burial ground's south-east corner to the river, far enough from the depot's level
+# ground for a bank on that side too. It deepens over its first HEAD metres, so that whoever climbs down can walk out.
+GULLY = [(112, -8), (104, -22), (112, -42), (134, -52), (160, -54), (186, -48)]
+HEAD = 14.0
+QUARRY = (-82.0, 16.0, -14.0)
+# A wooded islet out in the lake, beyond the unseen walls, that shows as a dark shape in the fog from the jetty.
+ISLET, ISLET_RADIUS = (78.0, 176.0), 17.0  # Its middle along the ridge (z), its half-width, and how far it cuts into the ridge.
 
 
 def polygon_mask(points, outline):
@@ -52,14 +57,21 @@ def polygon_mask(points, outline):
     return inside
 
 
-def distance_to_polyline(points, line):
-    """Returns the metres from each point to a line of straight segments."""
+def distance_to_polyline(points, line, with_along=False):
+    """Returns the metres from each point to a line of straight segments, and if asked the metres along the line to
+    the nearest place on it."""
     best = np.full(points.shape[:2], np.inf)
+    best_along = np.zeros(points.shape[:2])
+    covered = 0.0
     for start, end in zip(np.asarray(line[:-1], float), np.asarray(line[1:], float)):
         along = end - start
         t = np.clip(((points - start) @ along) / (along @ along), 0, 1)
-        best = np.minimum(best, np.linalg.norm(points - start - t[..., None] * along, axis=2))
-    return best
+        distance = np.linalg.norm(points - start - t[..., None] * along, axis=2)
+        nearer = distance < best
+        best = np.where(nearer, distance, best)
+        best_along = np.where(nearer, covered + t * np.linalg.norm(along), best_along)
+        covered += np.linalg.norm(along)
+    return (best, best_along) if with_along else best
 
 
 def signed_inside(points, outline):
@@ -93,15 +105,19 @@ class Land:
         self.points = places(CORNER, WIDTH, samples)
         self.level = distance_to_level(self.points)
         self.ways = distance_to_ways(self.points)
+        self.roads = np.minimum.reduce([distance_to_polyline(self.points, road) for road in ROADS])
         self.lake = signed_inside(self.points, LAKE_OUTLINE)
         self.river = signed_inside(self.points, RIVER_OUTLINE)
         self.pond = signed_inside(self.points, POND)
         self.bog = self.points[..., 1] < np.interp(self.points[..., 0], *zip(*BOG_EDGE))
         self.bog_depth = np.interp(self.points[..., 0], *zip(*BOG_EDGE)) - self.points[..., 1]
         self.ridge = np.interp(self.points[..., 1], *zip(*[(z, x) for x, z in RIDGE_FOOT])) - self.points[..., 0]
+        self.quarry = np.exp(-((self.points[..., 1] - QUARRY[0]) / QUARRY[1]) ** 4)
+        self.ridge += self.quarry * QUARRY[2]  # Metres into the ridge, past its foot.
         self.stream = distance_to_polyline(self.points, STREAM)
-        self.gully = distance_to_polyline(self.points, GULLY)
+        self.gully, self.gully_along = distance_to_polyline(self.points, GULLY, with_along=True)
         self.shore = np.maximum.reduce([self.lake, self.river, self.pond])  # Metres into open water.
+        self.islet = distance_to(self.points, ISLET)
 
 
 def heights(land, rng):
@@ -113,27 +129,33 @@ def heights(land, rng):
     bumps = 0.12 * noise.fractal(rng, n, 140, 1.2)
     ground = wild * (hills + hummocks) + noise.smoothstep(EASE, EASE + 3, land.level) * np.maximum(bumps, -0.05)
 
-    # The ridge: scree at its foot, then the grey cliffs, then a broken top.
+    # The ridge: scree at its foot, then the grey cliffs, then a broken top. The old quarry bites into it, with a
+    # floor of scree and sheer walls.
     crest = 17 + 9 * (noise.fractal(rng, n, 5, 2.2) * 0.5 + 0.5) + 2 * noise.fractal(rng, n, 30, 1.4)
-    scree = 5 * noise.smoothstep(-4, 12, land.ridge)
-    cliff = (crest - 5) * noise.smoothstep(12, 17, land.ridge + 1.5 * noise.fractal(rng, n, 50, 1.4))
+    scree = (5 - 3 * land.quarry) * noise.smoothstep(-4, 8, land.ridge)
+    sheer = 4 - 2.5 * land.quarry  # Metres over which the cliff rises.
+    cliff = (crest - 5) * noise.smoothstep(8, 8 + sheer, land.ridge + 1.5 * noise.fractal(rng, n, 50, 1.4))
     ground = np.maximum(ground, scree + cliff)
 
-    # The gully: steep banks that rise on the forest's side, and a stream along its floor.
-    bank = 5.5 * noise.smoothstep(30, 8, land.gully) * noise.smoothstep(EASE, EASE + 4, land.level)
-    ground = np.maximum(ground, bank * noise.smoothstep(3, 9, land.gully))
-    floor = noise.smoothstep(EASE, EASE + 1, land.level) * noise.smoothstep(5.5, 3.5, land.gully)
+    # The gully: steep banks on both sides, and a stream along its floor.
+    head = noise.smoothstep(0, HEAD, land.gully_along)
+    bank = 5.5 * head * noise.smoothstep(30, 8, land.gully) * noise.smoothstep(EASE, EASE + 6, land.level)
+    ground = np.maximum(ground, bank * noise.smoothstep(3, 8, land.gully))
+    floor = noise.smoothstep(EASE, EASE + 1, land.level) * noise.smoothstep(5.5, 3.5, land.gully) * head
     ground = ground * (1 - floor) + (WATER - 0.3) * floor
 
     # Land slopes down to the water's edge, the bog lies low and wet, and the beds fall away from the shore.
     near_water = noise.smoothstep(0, 16, -land.shore)
     ground *= near_water
     bog = noise.smoothstep(-6, 6, land.bog_depth)
-    pools = np.maximum(0, noise.fractal(rng, n, 60, 1.5) - 0.3)
-    ground = ground * (1 - bog) + bog * (0.25 + 0.35 * hummocks - 1.0 * pools) * noise.smoothstep(EASE, EASE + 4,
-                                                                                                   land.level)
+    # Black water lies between the tussocks, in long pools that run along the bog.
+    pools = noise.smoothstep(-0.3, 0.5, noise.fractal(rng, n, 24, 1.6, (1, 3)))
+    tussocks = 0.2 + 0.35 * hummocks - 0.9 * pools
+    ground = ground * (1 - bog) + bog * tussocks * noise.smoothstep(EASE, EASE + 4, land.level)
 
-    lake = WATER - 0.3 - 0.15 * noise.smoothstep(2, 8, land.lake) - 3.5 * noise.smoothstep(8, 11, land.lake)
+    lake = WATER - 0.25 - 0.1 * noise.smoothstep(2, 8, land.lake) - 3.5 * noise.smoothstep(9, 12, land.lake)
+    islet = 4 * noise.smoothstep(ISLET_RADIUS + 4, ISLET_RADIUS - 8, land.islet + 3 * noise.fractal(rng, n, 40, 1.5))
+    lake = np.maximum(lake, islet - 3.8)
     ground = np.where(land.lake > 0, np.minimum(ground, lake), ground)
     river = WATER - 0.6 - 1.4 * noise.smoothstep(0, 3, land.river)
     ground = np.where(land.river > 0, np.minimum(ground, river), ground)
@@ -171,15 +193,29 @@ def paint(land, ground, rng):
 def growth(land, ground, mud, rock, clearing, rng):
     """Red is the forest, green the grass, blue the undergrowth."""
     n = land.samples
-    dry = (land.shore < -2.5) & (ground > WATER + 0.2)
+    dry = ((land.shore < -2.5) | (land.islet < ISLET_RADIUS)) & (ground > WATER + 0.2)
     thin = 0.35 + 0.65 * noise.smoothstep(-0.8, 0.6, noise.fractal(rng, n, 18, 1.4))
     trees = noise.smoothstep(-1, 2.5, land.level) * noise.smoothstep(4, 7, land.ways) * thin
-    trees *= dry * (1 - noise.smoothstep(0, 8, land.ridge)) * noise.smoothstep(5, 8, land.gully)
-    trees *= 1 - 0.7 * noise.smoothstep(-2, 6, land.bog_depth)
+    trees *= dry * (1 - 0.85 * noise.smoothstep(-16, -2, land.ridge)) * noise.smoothstep(5, 8, land.gully)
+    trees *= 1 - 0.9 * noise.smoothstep(-2, 6, land.bog_depth)
     trees *= 1 - 0.8 * rock
     grass = dry * (1 - mud) * (1 - rock) * noise.smoothstep(-0.5, 0.8, noise.fractal(rng, n, 30, 1.5) + clearing)
+    grass *= noise.smoothstep(3.2, 4.2, land.roads)  # Only moss grows through the asphalt.
     ferns = dry * (1 - mud) * noise.smoothstep(0, 3, land.level) * np.maximum(trees, 0.3)
     return np.dstack((trees, grass, ferns))
+
+
+def wet_growth(land, ground, rng):
+    """Red is the birches drowned in the bog, green the sedge and reeds of the shallows and the bog."""
+    n = land.samples
+    bog = noise.smoothstep(0, 8, land.bog_depth) * noise.smoothstep(2, 6, land.level)
+    drowned = bog * noise.smoothstep(0.0, 1.2, noise.fractal(rng, n, 30, 1.3))
+    still_water = np.maximum(land.lake, land.pond)
+    shallows = noise.smoothstep(-3, 0, still_water) * noise.smoothstep(5, 2, still_water)
+    clumps = noise.smoothstep(-0.4, 0.8, noise.fractal(rng, n, 50, 1.2))
+    sedge = np.maximum(shallows, bog * 0.8) * clumps * noise.smoothstep(3.5, 5, land.ways)
+    sedge *= ground < 0.6
+    return np.dstack((drowned, sedge, np.zeros_like(sedge)))
 
 
 def main():
@@ -195,6 +231,7 @@ def main():
     pictures.write(output_path("terrain/level_a/paint.png"), painted)
     plants = growth(fine, fine_ground, painted[..., 1], painted[..., 2], clearing, rng)
     pictures.write(output_path("terrain/level_a/growth.png"), plants)
+    pictures.write(output_path("terrain/level_a/wet_growth.png"), wet_growth(fine, fine_ground, rng))
 
 
 main()

@@ -57,6 +57,7 @@ TEST_F(DriverTest, SaysWhereAndWhyALineWentWrongAndWhoseFaultItWas) {
         {"scene Nowhere", 1, "scenes/Nowhere.json"},
         {"dance", 2, "there is no word 'dance'"},
         {"wait -1", 2, "SECONDS"},
+        {"disk kill -1", 2, "within 0"},
         {"key Any tap", 2, "there is no key 'Any'"},
         {"finger 0 move 0.5 0.5", 2, "finger 0 is not down"},
         {"expect Engine.Scene == Menu", 2, "expected JSON"},

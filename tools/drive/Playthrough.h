@@ -4,6 +4,7 @@
 #include "drive/DriverOptions.h"
 #include "drive/Report.h"
 #include "engine/model/Picture.h"
+#include "engine/storage/FailingDisk.h"
 
 #include <chrono>
 #include <optional>
@@ -32,6 +33,12 @@ public:
 
     std::filesystem::path ScriptFolder() const { return m_options.Script.parent_path(); }
 
+    /// Lets that many file operations through, and kills the process at the next one. A second call starts again.
+    void KillAtFileOperation(int operationsAllowed) {
+        m_disk.emplace(operationsAllowed, FailingDisk::Mode::KillProcess);
+    }
+    void MendDisk() { m_disk.reset(); }
+
 private:
     FrameCost RunFrame();
     void Draw();
@@ -44,6 +51,7 @@ private:
     bool m_sceneEntered = false;                   ///< A new scene came in during the last frame.
     std::optional<Window> m_window;                ///< Opened at the first drawing, so that most scripts need no GL.
     Game m_game;
+    std::optional<FailingDisk> m_disk;  ///< After the game, so that it lets go while the game's folder is there.
 };
 
 }  // namespace hg

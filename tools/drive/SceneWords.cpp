@@ -37,4 +37,11 @@ Step ReadShot(Line& line) {
     return [file = line.TakeWord("a FILE")](Playthrough& playthrough) { playthrough.TakePicture().WritePng(file); };
 }
 
+Step ReadDisk(Line& line) {
+    if (line.TakeOneOf({"kill", "whole"}) == "whole")
+        return [](Playthrough& playthrough) { playthrough.MendDisk(); };
+    const auto allowed = static_cast<int>(line.TakeNumberWithin("the operations N to let through", 0, 1e6f));
+    return [allowed](Playthrough& playthrough) { playthrough.KillAtFileOperation(allowed); };
+}
+
 }  // namespace hg

@@ -19,6 +19,7 @@ constexpr Word Words[] = {
     {"scene", ReadScene},    // NAME
     {"wait", ReadWait},      // SECONDS
     {"shot", ReadShot},      // FILE.png
+    {"disk", ReadDisk},      // kill N, whole
     {"key", ReadKey},        // NAME down|up|tap
     {"mouse", ReadMouse},    // move DX DY, left|right down|up|tap, scroll NOTCHES
     {"finger", ReadFinger},  // N down|move X Y, N up

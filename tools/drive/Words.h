@@ -18,6 +18,7 @@ Step ReadStep(Line& line);
 Step ReadScene(Line& line);
 Step ReadWait(Line& line);
 Step ReadShot(Line& line);
+Step ReadDisk(Line& line);
 
 Step ReadKey(Line& line);
 Step ReadMouse(Line& line);

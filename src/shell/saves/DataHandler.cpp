@@ -5,6 +5,7 @@
 #include "engine/scene/Find.h"
 #include "engine/storage/SaveStore.h"
 #include "engine/storage/StorageError.h"
+#include "framework/core/interaction/PlayerInteraction.h"
 #include "shell/game/GameConroller.h"
 #include "shell/game/GameCoreController.h"
 
@@ -154,6 +155,8 @@ Task<> DataHandler::AskEachInTurn(Task<> (ISavable::*operation)(SaveSlot), SaveS
 
 Task<> DataHandler::WriteFiles(SaveSlot slot) {
     const ScopeExit dropUnwritten([&slot] { SaveStore::Discard(slot.FolderPath()); });
+    PlayerInteraction::SetSuspended(true);
+    const ScopeExit resume([] { PlayerInteraction::SetSuspended(false); });
     OnSaveBegin.Invoke();
     co_await AskEachInTurn(&ISavable::Save, slot);
     for (const SaveSlot::Path& file : slot.FilePaths())

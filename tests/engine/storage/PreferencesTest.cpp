@@ -1,6 +1,6 @@
 #include "engine/storage/Preferences.h"
+#include "engine/storage/FailingDisk.h"
 #include "support/EngineTest.h"
-#include "support/FailingDisk.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #include "engine/storage/SaveStore.h"
 #include "engine/scene/Transform.h"
+#include "engine/storage/FailingDisk.h"
 #include "support/EngineTest.h"
-#include "support/FailingDisk.h"
 #include "support/Near.h"
 
 #include <cmath>

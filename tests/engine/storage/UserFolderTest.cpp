@@ -1,6 +1,6 @@
 #include "engine/storage/UserFolder.h"
 #include "engine/base/Log.h"
-#include "support/FailingDisk.h"
+#include "engine/storage/FailingDisk.h"
 #include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>

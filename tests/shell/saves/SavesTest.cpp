@@ -1,10 +1,10 @@
 #include "engine/scene/ComponentType.h"
 #include "engine/scene/Scenes.h"
+#include "engine/storage/FailingDisk.h"
 #include "engine/storage/SaveStore.h"
 #include "engine/storage/StorageError.h"
 #include "engine/storage/UserFolder.h"
 #include "shell/game/GameConroller.h"
-#include "support/FailingDisk.h"
 #include "support/GameTest.h"
 
 namespace hg {

@@ -50,7 +50,7 @@ void PlayerInteraction::OnWantsToInteractChanged(bool wantsToInteract) {
         if (const Ref<InteractiveObject> released = std::exchange(m_InteractedObject, nullptr))
             released->OnInteractionEnd(player);
     } else if (const std::shared_ptr<RaycastData> inView = player.RaycastData.Get();
-               inView && inView->IsInteractive()) {
+               inView && inView->IsInteractive() && !s_isSuspended) {
         inView->GetInteractiveObject()->OnInteractionStart(player);
         m_InteractedObject = inView->GetInteractiveObject();
     }
