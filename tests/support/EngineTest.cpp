@@ -7,7 +7,9 @@
 namespace hg {
 
 EngineTest::EngineTest(EngineOptions options) : m_options(std::move(options)) {
-    m_options.DataFolders = {m_dataFolder.Path(), ProjectFolder() / "data", BuildFolder() / "built-data"};
+    // tests/data holds what only tests load, such as the sampler of the widget kit.
+    m_options.DataFolders = {m_dataFolder.Path(), ProjectFolder() / "data", BuildFolder() / "built-data",
+                             ProjectFolder() / "tests" / "data"};
     m_options.UserFolder = m_userFolder.Path();
     Restart();
 }

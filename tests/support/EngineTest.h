@@ -12,7 +12,8 @@
 
 namespace hg {
 
-/// The real engine on the real data folder, with a throw-away folder laid over it and another for the user's files.
+/// The real engine on the real data folder, with a throw-away folder laid over it, the tests' own data under it and
+/// another folder for the user's files.
 /// A test fails if it leaves an error in the log.
 class EngineTest : public testing::Test {
 protected:

@@ -28,6 +28,14 @@ bool Resources::IsDocument(std::string_view path) {
     return path.ends_with(JsonExtension) || Instance().ImporterFor(path);
 }
 
+std::vector<std::string> Resources::DocumentPaths() {
+    std::vector<std::string> paths;
+    paths.reserve(Instance().m_documents.size());
+    for (const auto& [path, document] : Instance().m_documents)
+        paths.push_back(path);
+    return paths;
+}
+
 const Data& Resources::Document(std::string_view path) {
     auto& documents = Instance().m_documents;
     if (const auto found = documents.find(path); found != documents.end())

@@ -63,6 +63,9 @@ public:
     /// The contents of such a file, read once.
     static const Data& Document(std::string_view path);
 
+    /// The paths of the files that `Document` has read, for tools that look for unused data.
+    static std::vector<std::string> DocumentPaths();
+
     /// Lets assets refer to templates, of which this layer knows nothing.
     static void SetTemplateResolver(const IReferenceResolver* resolver) { Instance().m_templateResolver = resolver; }
 

@@ -1,0 +1,284 @@
+#include "app/GameComponents.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorGraph.h"
+#include "engine/data/Json.h"
+#include "engine/data/Resources.h"
+#include "engine/navigation/Navigation.h"
+#include "engine/scene/ComponentType.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/Label.h"
+#include "shell/localization/Localization.h"
+#include "shell/localization/Translator.h"
+#include "support/GameTest.h"
+#include "support/ProjectFolder.h"
+
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace hg {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Fields whose text is a row of the translation table, shown to the player.
+const std::set<std::string, std::less<>> TextKeyFields = {"TaskTitleID", "phraseID",      "zoneName",
+                                                          "MessageInfo", "CounterFormat", "m_Item"};
+const std::set<std::string, std::less<>> Difficulties = {"Ghost", "Easy", "Normal", "Hard", "Death"};
+
+bool NamesAnimatorParameter(std::string_view field) {
+    return field.ends_with("Parameter") || field.ends_with("Param");
+}
+
+/// Whether a label's text holds a word, which a count such as "x 16" or a mark such as "?" does not.
+bool HasWords(std::string_view text) {
+    if (text.starts_with("x "))
+        text.remove_prefix(2);
+    return std::ranges::any_of(text, [](char c) {
+        return std::isalpha(static_cast<unsigned char>(c)) || static_cast<unsigned char>(c) >= 0x80;
+    });
+}
+
+bool IsTranslated(std::string_view text) {
+    for (const LanguageType language : {LanguageType::ru, LanguageType::eng}) {
+        Localization::SetCurrentLanguage(language);
+        const std::string translated = Localization::Translate(text);
+        if (translated.empty() || translated.starts_with('#'))
+            return false;
+    }
+    return true;
+}
+
+/// Every component of the loaded scene, active or not, as the data that would write it again.
+struct WrittenComponent {
+    Component* What;
+    Data Fields;
+};
+
+std::vector<WrittenComponent> WriteAll() {
+    std::vector<WrittenComponent> all;
+    for (const Ref<Component>& component : Find::All<Component>(Inactive::Include))
+        all.push_back(
+            {component.Get(), component->GetType().Info.Write(ComponentType::Whole(*component), Detail::Fields)});
+    return all;
+}
+
+/// The names of the parameters of every animator in the tree that `object` belongs to.
+std::set<std::string, std::less<>> ParametersNear(const SceneObject& object) {
+    const SceneObject* root = &object.GetTransform().Root().Object();
+    std::set<std::string, std::less<>> names;
+    for (const Ref<Animator>& animator : root->GetAllInChildren<Animator>(Inactive::Include)) {
+        if (const Ref<AnimatorGraph> graph = animator->Graph()) {
+            for (const AnimatorGraph::Parameter& parameter : graph->Parameters)
+                names.insert(parameter.Name);
+        }
+    }
+    return names;
+}
+
+class ShippedData : public GameTest {
+protected:
+    ShippedData() {
+        Localization::Init();
+        Localization::SetAddHashTag(true);
+    }
+
+    /// Looks through one component's data for the faults that the loader lets pass.
+    void Inspect(const WrittenComponent& component) {
+        const std::string where =
+            fmt::format("{} {}", component.What->Object().Location(), component.What->GetType().Info.Name());
+        InspectValue(component, where, "", component.Fields);
+    }
+
+    void InspectValue(const WrittenComponent& component, const std::string& where, std::string_view field,
+                      const Data& value) {
+        if (value.IsRecord()) {
+            InspectRecord(component, where, value);
+        } else if (value.IsList()) {
+            InspectList(where, field, value.AsList());
+            for (const Data& item : value.AsList())
+                InspectValue(component, where, field, item);
+        } else if (value.IsText() && !value.AsText().empty()) {
+            InspectText(component, where, field, value.AsText());
+        }
+    }
+
+    void InspectRecord(const WrittenComponent& component, const std::string& where, const Data& record) {
+        if (const Data* phrases = record.Find("phrases"); phrases && phrases->IsRecord()) {
+            for (const char* language : {"RU", "ENG"}) {
+                const Data* clip = phrases->Find(language);
+                if (!clip || !clip->IsText() || clip->AsText().empty())
+                    Faults.push_back(fmt::format("{}: phrase '{}' has no {} clip", where,
+                                                 record.Find("phraseID") ? record.At("phraseID").AsText() : "",
+                                                 language));
+            }
+        }
+        for (const DataEntry& entry : record.AsRecord())
+            InspectValue(component, where, entry.Key, entry.Value);
+    }
+
+    void InspectList(const std::string& where, std::string_view field, const Data::List& list) {
+        if (list.empty() ||
+            !std::ranges::all_of(list, [](const Data& row) { return row.IsRecord() && row.Find("diffusity"); }))
+            return;
+        std::multiset<std::string, std::less<>> named;
+        for (const Data& row : list)
+            named.insert(row.At("diffusity").AsText());
+        if (named.size() != Difficulties.size() ||
+            !std::ranges::all_of(Difficulties,
+                                 [&](const std::string& difficulty) { return named.count(difficulty) == 1; }))
+            Faults.push_back(fmt::format("{}: '{}' needs one row for each of the five difficulties", where, field));
+    }
+
+    void InspectText(const WrittenComponent& component, const std::string& where, std::string_view field,
+                     const std::string& text) {
+        if (TextKeyFields.contains(field) && !IsTranslated(text))
+            Faults.push_back(
+                fmt::format("{}: '{}' shows '{}', which has no row in both languages", where, field, text));
+        if (NamesAnimatorParameter(field) && !ParametersNear(component.What->Object()).contains(text))
+            Faults.push_back(fmt::format("{}: '{}' names '{}', which no animator there has", where, field, text));
+    }
+
+    /// Labels under a translator show a row of the table.
+    void InspectLabels() {
+        for (const Ref<Label>& label : Find::All<Label>(Inactive::Include)) {
+            const std::string text(label->Text());
+            if (!HasWords(text) || !label->Object().GetInParents<Translator>())
+                continue;
+            if (!IsTranslated(text))
+                Faults.push_back(fmt::format("{}: the label shows '{}', which has no row in both languages",
+                                             label->Object().Location(), text));
+        }
+    }
+
+    void InspectScene(std::string_view name) {
+        Scenes::LoadNow(name);
+        for (const WrittenComponent& component : WriteAll())
+            Inspect(component);
+        InspectLabels();
+    }
+
+    std::vector<std::string> Faults;
+};
+
+TEST_F(ShippedData, TheScenesNeedNothingThatIsMissing) {
+    for (const char* scene : {"Menu", "Level_A"})
+        InspectScene(scene);
+    EXPECT_THAT(Faults, testing::IsEmpty());
+}
+
+// A template that no shipped scene loads is dead, or else it is copied only by code and never checked by a load.
+TEST_F(ShippedData, EveryTemplateIsLoadedByAShippedScene) {
+    std::set<std::string, std::less<>> loaded;
+    for (const char* scene : {"Menu", "Level_A"}) {
+        Scenes::LoadNow(scene);
+        for (std::string& path : Resources::DocumentPaths())
+            loaded.insert(std::move(path));
+    }
+    // And those that the code copies by name.
+    const std::regex named(R"re("(templates/[^"]+\.json)")re");
+    for (const fs::directory_entry& file : fs::recursive_directory_iterator(ProjectFolder() / "src")) {
+        if (!file.is_regular_file())
+            continue;
+        std::ifstream stream(file.path());
+        const std::string text{std::istreambuf_iterator<char>(stream), {}};
+        for (auto match = std::sregex_iterator(text.begin(), text.end(), named); match != std::sregex_iterator();
+             ++match)
+            loaded.insert((*match)[1]);
+    }
+    std::vector<std::string> unused;
+    for (const fs::directory_entry& file : fs::recursive_directory_iterator(ProjectFolder() / "data" / "templates")) {
+        const std::string path = fs::relative(file.path(), ProjectFolder() / "data").generic_string();
+        if (file.path().extension() == ".json" && !loaded.contains(path))
+            unused.push_back(path);
+    }
+    std::ranges::sort(unused);
+    EXPECT_THAT(unused, testing::IsEmpty());
+}
+
+/// The object that an address in written data names, as in "/Village/Door:Transform".
+Ref<SceneObject> Addressed(const Data& address) {
+    if (!address.IsText() || !address.AsText().starts_with('/'))
+        return nullptr;
+    const std::string_view path = address.AsText();
+    return Find::AtPath(path.substr(1, path.find(':') - 1));
+}
+
+/// Each text or list of texts under a field of that name, at any depth.
+void Gather(const Data& data, std::string_view field, std::vector<Ref<SceneObject>>& found) {
+    if (data.IsList()) {
+        for (const Data& item : data.AsList())
+            Gather(item, field, found);
+    } else if (data.IsRecord()) {
+        for (const DataEntry& entry : data.AsRecord()) {
+            if (entry.Key != field) {
+                Gather(entry.Value, field, found);
+            } else if (entry.Value.IsList()) {
+                for (const Data& item : entry.Value.AsList())
+                    found.push_back(Addressed(item));
+            } else {
+                found.push_back(Addressed(entry.Value));
+            }
+        }
+    }
+    std::erase(found, nullptr);
+}
+
+bool IsInside(const SceneObject& object, const std::vector<Ref<SceneObject>>& roots) {
+    for (Ref<Transform> step = &object.GetTransform(); step; step = step->Parent()) {
+        if (std::ranges::any_of(roots,
+                                [&](const Ref<SceneObject>& root) { return &root->GetTransform() == step.Get(); }))
+            return true;
+    }
+    return false;
+}
+
+// Everything that the story, the spawners and the patrols send the player or a monster to must be reachable on foot:
+// outdoors from where the player starts, and inside a level part from where the player arrives in it.
+TEST_F(ShippedData, EveryPlaceThatTheGameSendsOneToCanBeWalkedTo) {
+    Scenes::LoadNow("Level_A");
+    RunFrames();
+    const std::vector<WrittenComponent> all = WriteAll();
+    const auto gathered = [&](std::string_view field) {
+        std::vector<Ref<SceneObject>> found;
+        for (const WrittenComponent& component : all)
+            Gather(component.Fields, field, found);
+        return found;
+    };
+
+    std::vector<Vector3> starts = {At("Player").GetTransform().Position()};
+    for (const Ref<SceneObject>& arrival : gathered("EnterPoint"))
+        starts.push_back(arrival->GetTransform().Position());
+    const std::vector<Ref<SceneObject>> parts = gathered("enable");
+
+    std::vector<Ref<SceneObject>> places;
+    for (const char* field : {"MustDestroy", "points"})
+        std::ranges::copy(gathered(field), std::back_inserter(places));
+    for (const Ref<SceneObject>& parent : gathered("pointsParent")) {
+        for (Transform* point : parent->GetTransform().Children())
+            places.push_back(&point->Object());
+    }
+    for (const char* type : {"PlayerSpawnPoints", "ItemPickup", "NavigationAgent"}) {
+        for (const WrittenComponent& component : all) {
+            const SceneObject& object = component.What->Object();
+            if (component.What->GetType().Info.IsA(type) && (object.IsActive() || IsInside(object, parts)))
+                places.push_back(&component.What->Object());
+        }
+    }
+
+    std::set<std::string> unreachable;
+    for (const Ref<SceneObject>& place : places) {
+        const Vector3 point = place->GetTransform().Position();
+        if (std::ranges::none_of(starts, [&](Vector3 start) { return Navigation::CanReach(start, point, 2.0f); }))
+            unreachable.insert(
+                fmt::format("{} at ({:.1f}, {:.1f}, {:.1f})", place->Location(), point.x, point.y, point.z));
+    }
+    EXPECT_THAT(unreachable, testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace hg
