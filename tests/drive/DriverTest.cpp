@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <regex>
 #include <sstream>
 
 namespace hg {
@@ -67,6 +68,8 @@ TEST_F(DriverTest, SaysWhereAndWhyALineWentWrongAndWhoseFaultItWas) {
         {"set Barn:Transform.Position true", 2, "Barn:Transform.Position: "},
         {"set Barn:Transform.Forward [0, 0, 1]", 2, "cannot be set"},
         {"call Barn:Transform.Position", 2, "not an operation"},
+        {"random 10 -1", 2, "SEED within"},
+        {"trips 4 10", 2, "COUNT within"},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.Line);
@@ -154,6 +157,28 @@ TEST_F(DriverTest, DrawsForAShotOrWhenAskedTo) {
     EXPECT_GT(drawCalls(), 0.0f);
 
     EXPECT_EQ(Drive("shot nowhere/shot.png", "--window 160x90").Status, 1);
+}
+
+TEST_F(DriverTest, RandomPlayEndsAsItWentForTheSameSeed) {
+    // How much memory the process holds is the system's affair, and may differ from run to run.
+    const auto play = [&](std::string_view options) {
+        const std::string script = "random 120\nget Engine.Scene\nget Engine.Time\nget Engine.CursorLocked\n";
+        const CommandResult result = Drive(script, options);
+        EXPECT_EQ(result.Status, 0) << result.Output;
+        return std::regex_replace(result.Output, std::regex("; [0-9.]+ MB .* at the end"), "");
+    };
+    const std::string first = play("--saving --seed 4");
+    EXPECT_THAT(first, HasSubstr("random play: 120 s of game time"));
+
+    EXPECT_EQ(play("--saving --seed 4"), first);
+    EXPECT_NE(play("--saving --seed 5"), first);
+}
+
+TEST_F(DriverTest, RandomPlayFailsWhereNothingThatItDoesShows) {
+    const CommandResult result = Drive("scene Yard.json\nrandom 90");
+    EXPECT_EQ(result.Status, 1);
+    EXPECT_THAT(result.Output,
+                HasSubstr("nothing that the player can see has changed for 60 s of play: in 'Yard.json'"));
 }
 
 }  // namespace

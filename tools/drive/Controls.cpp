@@ -1,6 +1,8 @@
 #include "drive/Controls.h"
 
 #include "drive/Errors.h"
+#include "engine/base/Text.h"
+#include "engine/data/Type.h"
 #include "engine/input/Gestures.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Find.h"
@@ -15,6 +17,14 @@ namespace hg {
 namespace {
 
 constexpr float TurnDegreesPerSecond = 720.0f;
+
+/// What the key types on a US layout; 0 for nothing.
+char32_t CharacterOf(Key key) {
+    const std::string name = ToLower(EnumType<Key>::Instance().Write(static_cast<std::int64_t>(key)).AsText());
+    if (name.size() == 1)
+        return static_cast<char32_t>(name.front());
+    return key == Key::Space ? U' ' : 0;
+}
 
 class KeysAndMouse final : public Controls {
 public:
@@ -109,6 +119,12 @@ private:
 };
 
 }  // namespace
+
+void QueueKeystroke(Key key, bool isDown) {
+    if (const char32_t character = CharacterOf(key); isDown && character != 0)
+        Input::Queue(TextEvent{character});
+    Input::Queue(KeyEvent{key, isDown});
+}
 
 std::unique_ptr<Controls> Controls::For(const MouseLook& look) {
     if (!look.GetPlayer()->MobileController)

@@ -2,12 +2,16 @@
 
 #include "engine/base/Ref.h"
 #include "engine/base/Vector.h"
+#include "engine/input/Key.h"
 
 #include <memory>
 
 namespace hg {
 
 class MouseLook;
+
+/// Queues a key going down or up. Going down it also types what the key prints on a US layout, if anything.
+void QueueKeystroke(Key key, bool isDown);
 
 /// A player's hands on the device in use. What they do is queued as input, and counts in the next frame.
 class Controls {

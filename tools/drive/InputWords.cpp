@@ -1,3 +1,4 @@
+#include "drive/Controls.h"
 #include "drive/Errors.h"
 #include "drive/Line.h"
 #include "drive/Lookup.h"
@@ -26,23 +27,16 @@ Key KeyNamed(const std::string& name) {
     }
 }
 
-/// What the key types on a US layout; 0 for nothing.
-char32_t CharacterOf(Key key) {
-    const std::string name = ToLower(EnumType<Key>::Instance().Write(static_cast<std::int64_t>(key)).AsText());
-    if (name.size() == 1)
-        return static_cast<char32_t>(name.front());
-    return key == Key::Space ? U' ' : 0;
-}
-
 Step ReadStroke(Key key, Line& line) {
     return [key, stroke = line.TakeOneOf({"down", "up", "tap"})](Playthrough& playthrough) {
         if (stroke != "up") {
-            if (const char32_t character = CharacterOf(key))
-                Input::Queue(TextEvent{character});
-            Send(KeyEvent{key, true}, playthrough);
+            QueueKeystroke(key, true);
+            playthrough.RunFrames();
         }
-        if (stroke != "down")
-            Send(KeyEvent{key, false}, playthrough);
+        if (stroke != "down") {
+            QueueKeystroke(key, false);
+            playthrough.RunFrames();
+        }
     };
 }
 

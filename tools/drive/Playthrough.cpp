@@ -30,8 +30,12 @@ void RequireCleanLog() {
         throw Failure("the game logged an error");
 }
 
-Playthrough::Playthrough(const DriverOptions& options, Report& report)
-    : m_options(options), m_report(report), m_game(options.Launch, AudioOutput::Silence) {
+Playthrough::Playthrough(const DriverOptions& options, Report& report) : m_options(options), m_report(report) {
+    StartGame();
+}
+
+void Playthrough::StartGame() {
+    m_game.emplace(m_options.Launch, AudioOutput::Silence);
     // Drawing is done from here, where it can be timed apart.
     Graphics::SetDrawsEveryFrame(false);
     Scenes::Loaded().AddListener([this] { m_sceneEntered = true; });
@@ -60,7 +64,9 @@ void Playthrough::RunFrames(int count) {
         if (!m_loadStart && (Scenes::IsLoading() || m_sceneEntered))
             m_loadStart = start;
         if (!m_loadStart) {
-            m_report.AddFrame(cost);
+            // Kept only for a report: hours of play would otherwise fill the memory with them.
+            if (!m_options.Report.empty())
+                m_report.AddFrame(cost);
         } else if (firstOfScene) {
             m_report.AddLoad(MillisecondsSince(*m_loadStart));
             m_loadStart.reset();
@@ -69,6 +75,14 @@ void Playthrough::RunFrames(int count) {
                 m_loadStart = Clock::now();
         }
     }
+}
+
+void Playthrough::Restart() {
+    // The window's drawing belongs to the engine that opened it.
+    m_window.reset();
+    m_game.reset();
+    StartGame();
+    LoadScene(FirstScene);
 }
 
 Picture Playthrough::TakePicture() {
@@ -80,7 +94,7 @@ FrameCost Playthrough::RunFrame() {
     const float frameSeconds = 1.0f / static_cast<float>(m_options.FramesPerSecond);
     FrameCost cost;
     const std::uint64_t allocationsBefore = AllocationCount();
-    cost.SimulateMilliseconds = MillisecondsFor([&] { m_game.RunFrame(frameSeconds); });
+    cost.SimulateMilliseconds = MillisecondsFor([&] { m_game->RunFrame(frameSeconds); });
     if (m_options.Render) {
         cost.RenderMilliseconds = MillisecondsFor([&] { Draw(); });
         cost.DrawCalls = static_cast<float>(Graphics::Statistics().DrawCalls);

@@ -31,7 +31,12 @@ public:
     /// Draws the game as it is now, without running a frame.
     Picture TakePicture();
 
+    /// Starts the program afresh in the same user folder, as a player does after quitting, and loads the first scene.
+    void Restart();
+
     std::filesystem::path ScriptFolder() const { return m_options.Script.parent_path(); }
+    std::uint64_t Seed() const { return m_options.Launch.Seed.value_or(0); }
+    bool HasTouchControls() const { return m_options.Launch.Touch; }
 
     /// Lets that many file operations through, and kills the process at the next one. A second call starts again.
     void KillAtFileOperation(int operationsAllowed) {
@@ -40,6 +45,7 @@ public:
     void MendDisk() { m_disk.reset(); }
 
 private:
+    void StartGame();
     FrameCost RunFrame();
     void Draw();
 
@@ -50,7 +56,7 @@ private:
     std::optional<Clock::time_point> m_loadStart;  ///< Set while the game is changing its scene.
     bool m_sceneEntered = false;                   ///< A new scene came in during the last frame.
     std::optional<Window> m_window;                ///< Opened at the first drawing, so that most scripts need no GL.
-    Game m_game;
+    std::optional<Game> m_game;                    ///< Empty only while it restarts.
     std::optional<FailingDisk> m_disk;  ///< After the game, so that it lets go while the game's folder is there.
 };
 

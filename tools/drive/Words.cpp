@@ -27,6 +27,8 @@ constexpr Word Words[] = {
     {"click", ReadClick},    // OBJECT
     {"face", ReadFace},      // OBJECT
     {"walk", ReadWalk},      // OBJECT [METRES]
+    {"random", ReadRandom},  // SECONDS [SEED]: plays at random
+    {"trips", ReadTrips},    // COUNT MEGABYTES [SEED]: goes to the level and back, and watches the memory
     {"pick", ReadPick},      // OBJECT: works the lock-pick screen there until the lock gives
     {"dial", ReadDial},      // OBJECT: turns the marked wheel of the combination screen there to 0
     {"get", ReadGet},        // FIELD

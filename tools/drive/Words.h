@@ -29,6 +29,9 @@ Step ReadClick(Line& line);
 Step ReadFace(Line& line);
 Step ReadWalk(Line& line);
 
+Step ReadRandom(Line& line);
+Step ReadTrips(Line& line);
+
 Step ReadPick(Line& line);
 Step ReadDial(Line& line);
 

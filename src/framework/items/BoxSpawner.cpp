@@ -52,6 +52,7 @@ void ItemSpawner::SpawnItems(int maxSpawnCount) {
 void ItemSpawner::OnStart() {
     m_Collider = Object().Get<BoxCollider>();
     m_AudioSource = Object().Get<AudioSource>();
+    m_TimeBetweenSpawns = m_DelayBetweenItemSpawns;
 }
 
 ItemSpawner::Templates ItemSpawner::ChooseInOrder(int max) {
@@ -85,7 +86,7 @@ Routine ItemSpawner::SpawnOneByOne(Templates pickups) {
         if (!pickup)
             continue;
         Spawn(*pickup);
-        co_await Wait::Seconds(m_DelayBetweenItemSpawns);
+        co_await Wait::Seconds(m_TimeBetweenSpawns);
     }
 
     if (OneTimeSpawn)

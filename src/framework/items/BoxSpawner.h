@@ -59,6 +59,7 @@ private:
     int m_ItemsToSpawnCount = 0;
     float m_NextTimeCanSpawn = 0.0f;
     bool m_CanSpawn = true;
+    float m_TimeBetweenSpawns = 0.0f;  ///< Seconds; the pause between two pickups, fixed before the first frame.
 };
 
 void Describe(EnumType<ItemSpawner::ItemSpawnSuccesion>& type);

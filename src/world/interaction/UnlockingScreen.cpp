@@ -71,10 +71,12 @@ void UnlockingScreen::Describe(Type<UnlockingScreen>& type) {
     type.Field("_playerCore", &UnlockingScreen::_playerCore);
     type.Field("lockpicksItemName", &UnlockingScreen::lockpicksItemName);
     type.Field("onDontHaveItems", &UnlockingScreen::onDontHaveItems);
-    type.Field("currentDepth", &UnlockingScreen::currentDepth);
     type.State("_release", &UnlockingScreen::_release);
     type.State("_unlocked", &UnlockingScreen::_unlocked);
+    type.State("_freezeUI", &UnlockingScreen::_freezeUI);
     type.State("_currentAttempt", &UnlockingScreen::_currentAttempt);
+    type.Field("currentDepth", &UnlockingScreen::currentDepth);
+    type.State("_startProgressTextColor", &UnlockingScreen::_startProgressTextColor);
     type.State("LockpickCount", &UnlockingScreen::LockpickCount);
     type.State("CurrentRotation", &UnlockingScreen::CurrentRotation);
     type.Operation("AddLockpicks", &UnlockingScreen::AddLockpicks);

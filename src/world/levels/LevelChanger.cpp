@@ -17,7 +17,7 @@ void LevelChanger::Describe(Type<LevelChanger>& type) {
 }
 
 void LevelChanger::GoTo() {
-    const LevelsPartManager& parts = *LevelsPartManager::Instance();
+    const LevelsPartManager& parts = *_partManager();
     if (parts.IsSwitching())
         return;
 
@@ -26,7 +26,7 @@ void LevelChanger::GoTo() {
     if (leadsOut && parts.CurrentScene == LevelsPartManager::Outside)
         return;
     const int partId = leadsOut ? parts.CurrentScene : TargetScene;
-    const LevelsPartManager::LevelPartData* part = parts.FindData(partId);
+    const LevelsPartManager::LevelPartData* part = leadsOut ? parts.FindData(partId) : targetData();
     if (!part)
         Log::Error("{}: the level has no part {}", Location(), partId);
     else if (leadsOut || part->WasLoaded())
@@ -59,7 +59,7 @@ void LevelChanger::OnUnlockAnswered(bool isUnlocked) const {
 void LevelChanger::BeginLoad() const {
     // The loading screen hides the cursor again as it ends.
     DesktopCursor::SetEnabled(true);
-    LevelsPartManager& parts = *LevelsPartManager::Instance();
+    LevelsPartManager& parts = *_partManager();
     if (TargetScene < 0)
         parts.UnloadScene(parts.CurrentScene);
     else

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/base/Ref.h"
 #include "engine/scene/Component.h"
+#include "world/levels/LevelsPartManager.h"
 
 namespace hg {
 
@@ -14,6 +16,11 @@ public:
 
     /// A door to a part that does not exist logs an error and does nothing.
     void GoTo();
+
+    /// The level's registered manager of parts.
+    static Ref<LevelsPartManager> _partManager() { return LevelsPartManager::Instance(); }
+    /// The part that the door leads into; none for a way out, or when the level has no such part.
+    const LevelsPartManager::LevelPartData* targetData() const { return _partManager()->FindData(TargetScene); }
 
 private:
     void OnStart() override;

@@ -2,6 +2,7 @@
 
 #include "engine/storage/SaveStore.h"
 #include "framework/core/entity/Player.h"
+#include "world/player/PlayerSystemCore.h"
 
 #include <fmt/core.h>
 
@@ -21,7 +22,7 @@ std::string PlayerDataHandler::BuildBasicPath(std::string_view slotName, PlayerD
     return fmt::format("{}/Player/{}", slotName, Names.at(static_cast<std::size_t>(field)));
 }
 
-PlayerDataHandler::PlayerDataHandler(Player& owner) : player(owner) {}
+PlayerDataHandler::PlayerDataHandler(Player& owner, PlayerSystemCore& system) : player(owner), playerSystem(system) {}
 
 void PlayerDataHandler::Save(const SaveSlot& slot) const {
     const SaveSlot::Path file = slot.PlayerFilePath();

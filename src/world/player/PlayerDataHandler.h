@@ -5,6 +5,7 @@
 namespace hg {
 
 class Player;
+class PlayerSystemCore;
 
 /// Saves where the player stands, and the health and radiation.
 class PlayerDataHandler {
@@ -14,7 +15,7 @@ public:
     /// "slot/Player/Health". The record itself does not use such paths.
     static std::string BuildBasicPath(std::string_view slotName, PlayerDataField field);
 
-    explicit PlayerDataHandler(Player& owner);
+    PlayerDataHandler(Player& owner, PlayerSystemCore& system);
 
     void Save(const SaveSlot& slot) const;
 
@@ -23,6 +24,7 @@ public:
 
 private:
     Ref<Player> player;
+    Ref<PlayerSystemCore> playerSystem;  ///< The layer that owns this record.
 };
 
 }  // namespace hg

@@ -107,7 +107,7 @@ Task<> PlayerSystemCore::Load(SaveSlot slot) {
 
 void PlayerSystemCore::OnCreate() {
     Player& player = *GetPlayer();
-    dataHandler.emplace(player);
+    dataHandler.emplace(player, *this);
     _inventoryView.emplace(player, InventoryItemsParent, InventoryItemTemplate, InventoryViewGroup);
     _inventoryView->RebuildView();
     _interactionView.emplace(_playerCamera, _interactionMask, _interactRayLength);
@@ -255,14 +255,14 @@ void PlayerSystemCore::KillIfFallen() const {
 }
 
 void PlayerSystemCore::OnPickedUp(const Ref<const ItemData>& item) {
-    if (_interactionView && _interactionView->onItemPickup)
-        _interactionView->onItemPickup(item);
     if (item->Name() == _protecteSuitItemName) {
         if (DataHandler::EnabledSaving)
             UpdateProtectedSuit();
         else
             GetPlayer()->ChangeArms.Try();
     }
+    if (_interactionView && _interactionView->onItemPickup)
+        _interactionView->onItemPickup(item);
     PlayerActionSystem::Raise(&PlayerActionSystem::OnItemAdded, item, ItemSourceType::Game);
 }
 

@@ -40,12 +40,12 @@ void WeatherController::Describe(Type<WeatherController>& type) {
     type.Field("weatherChangesRate", &WeatherController::weatherChangesRate);
     type.Field("ToPlayerRaycastHeight", &WeatherController::ToPlayerRaycastHeight);
     type.Field("PlayerLayerMask", &WeatherController::PlayerLayerMask);
+    type.State("Current", &WeatherController::Current);
     type.Field("landscape", &WeatherController::landscape);
     type.Field("targetAudioGroup", &WeatherController::targetAudioGroup);
-    type.State("Current", &WeatherController::Current);
+    type.State("lockChangeWeather", &WeatherController::lockChangeWeather);
     type.State("needRain", &WeatherController::needRain);
     type.State("needThunder", &WeatherController::needThunder);
-    type.State("lockChangeWeather", &WeatherController::lockChangeWeather);
     type.State("firstInit", &WeatherController::firstInit);
     type.State("ToNextWeather", &WeatherController::ToNextWeather);
     type.Operation("ChangeWeather", &WeatherController::ChangeWeather);

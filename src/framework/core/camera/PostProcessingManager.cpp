@@ -31,6 +31,7 @@ void PostProcessingManager::OnCreate() {
     m_EditorProfile = m_PPVolume->Profile;
     m_Profile = std::make_unique<PostProcessingProfile>(*m_EditorProfile);
     m_PPVolume->Profile = *m_Profile;
+    m_ColorGrading = m_Profile->ColorGrading ? &*m_Profile->ColorGrading : nullptr;
     m_DefaultSaturation = Saturation();
 }
 
@@ -51,12 +52,12 @@ Routine PostProcessingManager::DrainColor() {
 }
 
 float PostProcessingManager::Saturation() const {
-    return m_Profile && m_Profile->ColorGrading ? m_Profile->ColorGrading->Saturation : 0.0f;
+    return m_ColorGrading ? m_ColorGrading->Saturation : 0.0f;
 }
 
 void PostProcessingManager::SetSaturation(float saturation) {
-    if (m_Profile && m_Profile->ColorGrading)
-        m_Profile->ColorGrading->Saturation = saturation;
+    if (m_ColorGrading)
+        m_ColorGrading->Saturation = saturation;
 }
 
 }  // namespace hg

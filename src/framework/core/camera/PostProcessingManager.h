@@ -33,6 +33,7 @@ private:
     Ref<PostProcessingProfile> m_EditorProfile;
     std::unique_ptr<PostProcessingProfile> m_Profile;
     float m_DefaultSaturation = 0.0f;
+    ColorGrading* m_ColorGrading = nullptr;  ///< The copy's own, or none when the profile has no colour grading.
     bool m_PlayerDead = false;
 };
 

@@ -9,7 +9,10 @@
 namespace hg {
 
 TerrainInfo::TerrainInfo(const Terrain& terrain)
-    : Position(terrain.GetTransform().Position()), Data(terrain.GetData()), m_Layers(Data->Layers()) {}
+    : Position(terrain.GetTransform().Position()),
+      Data(terrain.GetData()),
+      m_Terrain(terrain),
+      m_Layers(Data->Layers()) {}
 
 Ref<Texture> TerrainInfo::GetSplatmapPrototypeId(int i) const {
     return Extensions::IndexIsValid(m_Layers, i) ? m_Layers.at(i).ColorMap : nullptr;

@@ -25,6 +25,7 @@ public:
     Ref<TerrainData> Data;
 
 private:
+    Ref<const Terrain> m_Terrain;
     std::vector<TerrainLayer> m_Layers;
 };
 

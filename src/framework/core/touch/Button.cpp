@@ -91,10 +91,12 @@ void Button::ShowState() {
 }
 
 void Button::FollowFinger() {
-    if (isPressed)
-        GetTransform().SetPosition(Vector3(dragInput, 0.0f));
-    else if (rect->Position() != defaultPos)
+    if (isPressed) {
+        targetPos = dragInput;
+        GetTransform().SetPosition(Vector3(targetPos, 0.0f));
+    } else if (rect->Position() != defaultPos) {
         rect->SetPosition(defaultPos);
+    }
 }
 
 }  // namespace hg::Vexmark::UI

@@ -57,6 +57,7 @@ private:
     Vector2 prevDelta;   ///< Where the finger was a frame ago.
     Vector2 dragInput;   ///< Where it is now.
     Vector2 defaultPos;
+    Vector2 targetPos;  ///< Where a dynamic button goes while a finger holds it.
     Ref<Element> rect;
 };
 

@@ -68,8 +68,10 @@ void FP_Joystick::OnPointerUp(const PointerEvent&) {
 }
 
 void FP_Joystick::MoveKnobTo(Vector2 screenPoint) {
-    stick->GetTransform().SetPosition(Vector3(screenPoint, 0.0f));
-    stick->SetPosition(ClampLength(stick->Position(), dragRadius));
+    globalStickPos = Vector3(screenPoint, 0.0f);
+    stick->GetTransform().SetPosition(globalStickPos);
+    stickOffset = ClampLength(stick->Position(), dragRadius);
+    stick->SetPosition(stickOffset);
 }
 
 void FP_Joystick::SpringBack() {

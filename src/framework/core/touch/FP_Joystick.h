@@ -55,6 +55,8 @@ private:
     bool _returnHandle = false;
     bool pressed = false;
     bool isEnabled = true;
+    Vector3 globalStickPos;  ///< Where the finger put the knob, before the rim held it back.
+    Vector2 stickOffset;     ///< The knob's offset from the centre after the last press or drag.
     Ref<ElementGroup> canvasGroup;
 };
 

@@ -128,8 +128,8 @@ private:
     Ref<AudioSource> m_AudioSource;
     std::vector<QueuedSound> m_QueuedSounds;
     std::vector<QueuedCameraForce> m_QueuedCamForces;
-    Ref<EquipmentManager> m_EquipmentManager;
     Ref<EquipmentPhysicsHandler> m_ItemPhysicsHandler;
+    Ref<EquipmentManager> m_EquipmentManager;
 };
 
 }  // namespace hg

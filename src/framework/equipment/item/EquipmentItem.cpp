@@ -11,8 +11,8 @@
 namespace hg {
 namespace {
 
-constexpr float AimedIdle = 0.0f;
-constexpr float HipIdle = 1.0f;
+constexpr int AimedIdle = 0;
+constexpr int HipIdle = 1;
 constexpr int MagazineSizeWithoutItem = 100;
 
 }  // namespace
@@ -72,11 +72,13 @@ void EquipmentItem::Describe(Type<EquipmentItem>& type) {
 }
 
 void EquipmentItem::OnAimStart() {
-    SetAnimatorValue("Idle Index", AimedIdle);
+    if (const Ref<Animator> animator = m_EHandler->GetAnimator())
+        animator->SetInteger("Idle Index", AimedIdle);
 }
 
 void EquipmentItem::OnAimEnd() {
-    SetAnimatorValue("Idle Index", HipIdle);
+    if (const Ref<Animator> animator = m_EHandler->GetAnimator())
+        animator->SetInteger("Idle Index", HipIdle);
 }
 
 void EquipmentItem::Wield(const std::shared_ptr<SaveableItem>&) {

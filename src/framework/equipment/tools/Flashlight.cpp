@@ -29,6 +29,7 @@ void Flashlight::Describe(Type<Flashlight>& type) {
 
 void Flashlight::OnStart() {
     SetAnimatorValue("Use Speed", m_FlashlightSettings.AnimSwitchSpeed);
+    SwitchDuration = m_FlashlightSettings.SwitchDuration;
     m_UseThreshold = m_FlashlightSettings.SwitchDuration;
 }
 
@@ -46,7 +47,7 @@ bool Flashlight::TryUseOnce(Camera&) {
 }
 
 Routine Flashlight::FollowSwitch() {
-    co_await Wait::Seconds(m_FlashlightSettings.SwitchDuration);
+    co_await Wait::Seconds(SwitchDuration);
     if (m_LastSwitchState)
         m_FlashlightSettings.Light->Play(m_FlashlightSettings.LightFadeIn);
     else

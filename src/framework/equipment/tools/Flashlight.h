@@ -36,6 +36,7 @@ private:
     FlashlightSettings m_FlashlightSettings;
     FlashlightAudioSettings m_FlashlightAudio;
     bool m_LastSwitchState = false;
+    float SwitchDuration = 0.0f;  ///< Seconds that the light waits after a switch, fixed before the first frame.
 };
 
 }  // namespace hg

@@ -70,7 +70,7 @@ void AmmoAmountDisplayer::MakeIcons() {
     BulletImage->Object().SetActive(false);
 }
 
-void AmmoAmountDisplayer::Restyle(const BulletDisplayer& style, int magazineSize) const {
+void AmmoAmountDisplayer::Restyle(const BulletDisplayer& style, int magazineSize, Element& row) const {
     int index = 0;
     for (const Ref<Image>& icon : BulletImages) {
         icon->Object().SetActive(index++ < magazineSize);
@@ -80,7 +80,6 @@ void AmmoAmountDisplayer::Restyle(const BulletDisplayer& style, int magazineSize
         icon->SetSprite(style.BulletSprite);
     }
 
-    Element& row = BulletsLayoutGroup->GetElement();
     row.SetSize({style.BulletLineWidth, row.Size().y});
     Margins padding = BulletsLayoutGroup->Padding();
     padding.Left = static_cast<float>(style.XOffset);
@@ -116,6 +115,8 @@ void WeaponPropertiesDisplayer::OnPostAttachment() {
     player.ChangeFireMode.AddListener({this, &WeaponPropertiesDisplayer::UpdateFireModeUI});
     m_MainEquipmentHandler = player.Object().GetInChildren<EquipmentHandler>();
     m_AmmoDisplayer.MakeIcons();
+    if (m_AmmoDisplayer.BulletImage)
+        m_BulletsLayoutGroupRct = m_AmmoDisplayer.BulletsLayoutGroup->GetElement();
 }
 
 void WeaponPropertiesDisplayer::OnActiveEquipmentItemChanged(const Ref<EquipmentItem>&) {
@@ -168,8 +169,8 @@ void WeaponPropertiesDisplayer::ShowWeapon(EquipmentItem& weapon) {
 
     const std::shared_ptr<SaveableItem>& held = m_MainEquipmentHandler->CurrentlyAttachedItem();
     for (const AmmoAmountDisplayer::BulletDisplayer& style : m_AmmoDisplayer.BulletDisplayers) {
-        if (held && style.CorrespondingItem == held->Name())
-            m_AmmoDisplayer.Restyle(style, weapon.TryGetMagazineSize());
+        if (held && style.CorrespondingItem == held->Name() && m_BulletsLayoutGroupRct)
+            m_AmmoDisplayer.Restyle(style, weapon.TryGetMagazineSize(), *m_BulletsLayoutGroupRct);
     }
     m_FireModeDisplayer.FireModeImage->SetEnabled(HeldFireMode().has_value());
     UpdateFireModeUI();

@@ -48,7 +48,7 @@ public:
         static void Describe(Type<AmmoAmountDisplayer>& type);
 
         void MakeIcons();
-        void Restyle(const BulletDisplayer& style, int magazineSize) const;
+        void Restyle(const BulletDisplayer& style, int magazineSize, Element& row) const;
 
         /// From `first` up to but without `end`. Indexes outside the row are passed over.
         void Paint(int first, int end, Color color) const;
@@ -89,6 +89,7 @@ private:
     int m_LastCountInMagazine = 0;
     bool m_IsNewWeapon = false;
     Ref<EquipmentHandler> m_MainEquipmentHandler;
+    Ref<Element> m_BulletsLayoutGroupRct;  ///< The row of cartridge icons, once they are made.
     Ref<EquipmentItem> m_shownWeapon;
 };
 

@@ -52,8 +52,11 @@ void ItemWheel::OnAttachment() {
     m_HolsterContainer = PlayerStorage()->GetContainerWithName(m_ContainerName);
     if (!m_HolsterContainer)
         return;
-    for (int index = 0; index < m_HolsterContainer->Count(); ++index)
+    m_SlotDictionary.clear();
+    for (int index = 0; index < m_HolsterContainer->Count(); ++index) {
+        m_SlotDictionary[index] = (*m_HolsterContainer)[index];
         SlotAt(index).LinkToSlot((*m_HolsterContainer)[index]);
+    }
 
     Manager()->ItemWheel.AddStartTryer({this, &ItemWheel::TryOpen});
     Manager()->ItemWheel.AddStopTryer({this, &ItemWheel::TryClose});
@@ -147,7 +150,8 @@ int ItemWheel::GetHighlightedSlot() {
     if (target != Vector2(0.0f))
         m_DirectionOfSelection = Lerp(m_DirectionOfSelection, target, Time::Delta() * m_Sensitivity);
 
-    const float signedAngle = SignedAngle(Vector2(0.0f, 1.0f), m_DirectionOfSelection);
+    m_CursorPos = m_DirectionOfSelection;
+    const float signedAngle = SignedAngle(Vector2(0.0f, 1.0f), m_CursorPos);
     const float counterClockwise = signedAngle > 0.0f ? signedAngle : FullTurn + signedAngle;
     m_WheelArrow->GetTransform().SetLocalEulerAngles({0.0f, 0.0f, counterClockwise});
 
@@ -171,7 +175,7 @@ void ItemWheel::HandleSlotHighlighting(int index) {
 }
 
 void ItemWheel::HandleSlotSelection(int index) {
-    GetPlayer()->EquipItem.Try(SlotAt(index).Item(), false);
+    GetPlayer()->EquipItem.Try(MappedItem(index), false);
     m_HolsterContainer->SetSelectedSlot(index);
     if (index == m_LastSelectedSlot)
         return;
@@ -189,7 +193,7 @@ void ItemWheel::ForgetSelection() {
 }
 
 void ItemWheel::ShowSlotInfo(int index) const {
-    const std::shared_ptr<SaveableItem> item = SlotAt(index).Item();
+    const std::shared_ptr<SaveableItem> item = MappedItem(index);
     if (!item) {
         m_ItemNameText->SetText("");
         m_DescriptionText->SetText("");
@@ -199,6 +203,11 @@ void ItemWheel::ShowSlotInfo(int index) const {
     m_ItemNameText->SetText(options.Translate(item->Name()));
     if (const ItemDescriptionList& descriptions = item->GetData()->Descriptions(); descriptions.Count() > 0)
         m_DescriptionText->SetText(options.Translate(descriptions[0].Description));
+}
+
+std::shared_ptr<SaveableItem> ItemWheel::MappedItem(int index) const {
+    const auto mapped = m_SlotDictionary.find(index);
+    return mapped != m_SlotDictionary.end() && mapped->second ? mapped->second->Item() : nullptr;
 }
 
 }  // namespace hg

@@ -2,6 +2,7 @@
 
 #include "framework/hud/wheel/UI_WheelSlot.h"
 
+#include <map>
 #include <vector>
 
 namespace hg {
@@ -42,6 +43,7 @@ private:
     void HandleSlotSelection(int index);
     void ForgetSelection();
     void ShowSlotInfo(int index) const;
+    std::shared_ptr<SaveableItem> MappedItem(int index) const;
     UI_WheelSlot& SlotAt(int index) const { return *m_WheelSlots.at(static_cast<std::size_t>(index)); }
 
     Ref<Panel> m_Panel;
@@ -56,10 +58,12 @@ private:
     float m_RadialDistance = 255.0f;
     float m_RadialOffset = 90.0f;  ///< Degrees from the right to the first slot.
 
-    std::vector<Ref<UI_WheelSlot>> m_WheelSlots;  ///< Each is linked to the container's slot of the same index.
+    std::map<int, Ref<ItemSlot>> m_SlotDictionary;  ///< From a wheel slot's index to the container's slot it shows.
+    std::vector<Ref<UI_WheelSlot>> m_WheelSlots;    ///< Each is linked to the container's slot of the same index.
     Ref<ItemContainer> m_HolsterContainer;
     int m_LastHighlightedSlot = NoSlot;
     int m_LastSelectedSlot = NoSlot;
+    Vector2 m_CursorPos{0.0f};
     Vector2 m_DirectionOfSelection{0.0f};
     float m_NextTimeCanToggleWheel = 0.0f;
     bool m_IsVisible = false;  ///< In the last frame.

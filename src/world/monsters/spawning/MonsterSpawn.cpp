@@ -60,9 +60,9 @@ void MonsterSpawn::Describe(Type<MonsterSpawn>& type) {
     type.Field("maxMonstersCount", &MonsterSpawn::maxMonstersCount);
     type.Field("monsterCounting", &MonsterSpawn::monsterCounting);
     type.Field("successDistance", &MonsterSpawn::successDistance);
+    type.State("CurrentMonsters", &MonsterSpawn::CurrentMonsters);
     type.Field("OnMonsterSpawned", &MonsterSpawn::OnMonsterSpawned);
     type.Field("SpawnAtStart", &MonsterSpawn::SpawnAtStart);
-    type.State("CurrentMonsters", &MonsterSpawn::CurrentMonsters);
     type.Operation("InitStartMonster", &MonsterSpawn::InitStartMonster);
     type.Operation("TrySpawnRandomMonster", &MonsterSpawn::TrySpawnRandomMonster);
     type.Operation("TrySpawnMonster", &MonsterSpawn::TrySpawnMonster);

@@ -29,9 +29,9 @@ std::int64_t IdOf(const AI& monster) {
 }  // namespace
 
 void PreparedMonsters::Describe(Type<PreparedMonsters>& type) {
+    type.State("IsPrepared", &PreparedMonsters::IsPrepared);
     type.Field("AllList", &PreparedMonsters::AllList);
     type.State("Deaded", &PreparedMonsters::Deaded);
-    type.State("IsPrepared", &PreparedMonsters::IsPrepared);
 }
 
 void PreparedMonsters::Prepare() {
