@@ -108,10 +108,15 @@ bool TracedTile::PutInto(dtNavMesh& mesh, const BakedTile& tile) {
         return false;
     if (!m_data)
         return true;
-    if (dtStatusFailed(mesh.addTile(m_data.get(), m_size, DT_TILE_FREE_DATA, 0, nullptr)))
+    // The mesh keeps a copy made here rather than the tracer's own, which may come from another thread's heap: a
+    // level's worth of those would stay spread over every heap long after the tracing is done.
+    std::unique_ptr<unsigned char, Release> kept(static_cast<unsigned char*>(dtAlloc(m_size, DT_ALLOC_PERM)));
+    std::copy_n(m_data.get(), m_size, kept.get());
+    m_data.reset();
+    if (dtStatusFailed(mesh.addTile(kept.get(), m_size, DT_TILE_FREE_DATA, 0, nullptr)))
         return false;
     // The mesh frees it now.
-    static_cast<void>(m_data.release());
+    static_cast<void>(kept.release());
     return true;
 }
 

@@ -23,13 +23,15 @@ constexpr int SearchNodes = 65535;
 constexpr float FirstReach = 0.5f;
 constexpr float ReachGrowth = 3.0f;
 
+constexpr std::size_t MostHelpers = 3;
+
 void AppendMissing(const std::vector<Footprint>& these, const std::vector<Footprint>& from,
                    std::vector<Footprint>& missing) {
     std::ranges::copy_if(these, std::back_inserter(missing),
                          [&](const Footprint& one) { return std::ranges::find(from, one) == from.end(); });
 }
 
-/// Traces the tiles on every core, then puts them into the mesh one by one, in their order.
+/// Traces the tiles on a few cores, then puts them into the mesh one by one, in their order.
 void LayTiles(dtNavMesh& mesh, std::span<const BakedTile* const> tiles, const BakeSettings& settings,
               std::span<const Footprint> footprints) {
     std::vector<std::optional<TracedTile>> traced(tiles.size());
@@ -40,7 +42,9 @@ void LayTiles(dtNavMesh& mesh, std::span<const BakedTile* const> tiles, const Ba
             traced[index] = TraceTile(*tiles[index], settings, footprints, maxPolygons);
     };
 
-    const std::size_t helpers = std::min<std::size_t>(std::thread::hardware_concurrency(), tiles.size() / 2);
+    // A few helpers do most of the good: each keeps a heap of its own, and more of them leave more memory behind.
+    const std::size_t helpers =
+        std::min<std::size_t>({std::thread::hardware_concurrency(), tiles.size() / 2, MostHelpers});
     std::vector<std::future<void>> workers(helpers);
     for (std::future<void>& worker : workers)
         worker = std::async(std::launch::async, work);
