@@ -115,6 +115,7 @@ TEST_F(DriverTest, ReportsWhatTheFramesCost) {
 
     const Data report = ParseJson(Read("cost.json"));
     EXPECT_EQ(report.At("frames").AsInt(), 120);
+    EXPECT_GT(report.At("start_ms").AsFloat(), 0.0f);
     EXPECT_GT(report.At("load_ms").AsFloat(), 0.0f);
     EXPECT_GT(report.At("peak_mb").AsFloat(), 0.0f);
     EXPECT_GT(report.At("simulate_ms").At("max").AsFloat(), 0.0f);
@@ -123,6 +124,18 @@ TEST_F(DriverTest, ReportsWhatTheFramesCost) {
         EXPECT_GT(report.At("allocations").At("max").AsFloat(), 0.0f);
 
     EXPECT_EQ(Drive("", "--report nowhere/cost.json").Status, 1);
+}
+
+TEST_F(DriverTest, ASceneThatTheGameLoadsCountsAsALoadAndNotAsFrames) {
+    Folder.Write("Game.json", R"({"objects": [{"name": "Game", "components": {"GameManager": {}}}]})");
+    ASSERT_EQ(Drive("scene Game.json\ncall GameManager.StartGame -1\nwait 1\nexpect Engine.Scene == \"Game.json\"",
+                    "--report cost.json")
+                  .Status,
+              0);
+    // The call and the second of waiting are 61 frames, some of which went to the load.
+    const int frames = ParseJson(Read("cost.json")).At("frames").AsInt();
+    EXPECT_LT(frames, 61);
+    EXPECT_GT(frames, 50);
 }
 
 TEST_F(DriverTest, DrawsForAShotOrWhenAskedTo) {

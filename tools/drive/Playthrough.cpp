@@ -12,11 +12,15 @@
 namespace hg {
 namespace {
 
+float MillisecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
 template <class Work>
 float MillisecondsFor(Work work) {
     const auto start = std::chrono::steady_clock::now();
     work();
-    return std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count();
+    return MillisecondsSince(start);
 }
 
 }  // namespace
@@ -27,9 +31,14 @@ void RequireCleanLog() {
 }
 
 Playthrough::Playthrough(const DriverOptions& options, Report& report) : m_options(options), m_report(report) {
-    m_game.emplace(options.Launch, AudioOutput::Silence);
+    StartGame();
+}
+
+void Playthrough::StartGame() {
+    m_game.emplace(m_options.Launch, AudioOutput::Silence);
     // Drawing is done from here, where it can be timed apart.
     Graphics::SetDrawsEveryFrame(false);
+    Scenes::Loaded().AddListener([this] { m_sceneEntered = true; });
 }
 
 int Playthrough::FramesIn(float seconds) const {
@@ -41,14 +50,30 @@ void Playthrough::LoadScene(std::string_view name) {
         Scenes::LoadNow(name);
         RunFrame();
     }));
+    m_loadStart.reset();
+    m_sceneEntered = false;
 }
 
 void Playthrough::RunFrames(int count) {
     for (int frame = 0; frame < count && !Application::IsQuitting(); ++frame) {
+        const Clock::time_point start = Clock::now();
+        const bool firstOfScene = m_sceneEntered;
+        m_sceneEntered = false;
         const FrameCost cost = RunFrame();
-        // Kept only for a report: hours of play would otherwise fill the memory with them.
-        if (!m_options.Report.empty())
-            m_report.AddFrame(cost);
+
+        if (!m_loadStart && (Scenes::IsLoading() || m_sceneEntered))
+            m_loadStart = start;
+        if (!m_loadStart) {
+            // Kept only for a report: hours of play would otherwise fill the memory with them.
+            if (!m_options.Report.empty())
+                m_report.AddFrame(cost);
+        } else if (firstOfScene) {
+            m_report.AddLoad(MillisecondsSince(*m_loadStart));
+            m_loadStart.reset();
+            // The new scene may at once have asked for another.
+            if (Scenes::IsLoading() || m_sceneEntered)
+                m_loadStart = Clock::now();
+        }
     }
 }
 
@@ -56,8 +81,7 @@ void Playthrough::Restart() {
     // The window's drawing belongs to the engine that opened it.
     m_window.reset();
     m_game.reset();
-    m_game.emplace(m_options.Launch, AudioOutput::Silence);
-    Graphics::SetDrawsEveryFrame(false);
+    StartGame();
     LoadScene(FirstScene);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/model/Picture.h"
 #include "engine/storage/FailingDisk.h"
 
+#include <chrono>
 #include <optional>
 
 namespace hg {
@@ -23,7 +24,8 @@ public:
     /// Also runs the scene's first frame, which the report counts as loading.
     void LoadScene(std::string_view name);
 
-    /// A game that has quit runs no more frames, but can still be looked at.
+    /// A game that has quit runs no more frames, but can still be looked at. A scene that the game itself loads is
+    /// reported as a load, from the frame that asked for it through the new scene's first frame.
     void RunFrames(int count = 1);
 
     /// Draws the game as it is now, without running a frame.
@@ -43,13 +45,18 @@ public:
     void MendDisk() { m_disk.reset(); }
 
 private:
+    void StartGame();
     FrameCost RunFrame();
     void Draw();
 
+    using Clock = std::chrono::steady_clock;
+
     const DriverOptions& m_options;
     Report& m_report;
-    std::optional<Window> m_window;     ///< Opened at the first drawing, so that most scripts need no GL.
-    std::optional<Game> m_game;         ///< Empty only while it restarts.
+    std::optional<Clock::time_point> m_loadStart;  ///< Set while the game is changing its scene.
+    bool m_sceneEntered = false;                   ///< A new scene came in during the last frame.
+    std::optional<Window> m_window;                ///< Opened at the first drawing, so that most scripts need no GL.
+    std::optional<Game> m_game;                    ///< Empty only while it restarts.
     std::optional<FailingDisk> m_disk;  ///< After the game, so that it lets go while the game's folder is there.
 };
 

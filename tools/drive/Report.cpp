@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
 
 namespace hg {
 namespace {
@@ -32,10 +33,12 @@ void Report::AddLoad(float milliseconds) {
 void Report::Write(const std::filesystem::path& file) const {
     const Data report = Data::Record{
         {"frames", static_cast<int>(m_frames.size())},
+        {"start_ms", m_start},
         {"load_ms", m_longestLoad},
         {"peak_mb", PeakMegabytes()},
         {"simulate_ms", Summarise(&FrameCost::SimulateMilliseconds)},
         {"render_ms", Summarise(&FrameCost::RenderMilliseconds)},
+        {"frame_ms", Summarise(&FrameCost::WholeMilliseconds)},
         {"draw_calls", Summarise(&FrameCost::DrawCalls)},
         {"triangles", Summarise(&FrameCost::Triangles)},
         {"allocations", Summarise(&FrameCost::Allocations)},
@@ -46,9 +49,11 @@ void Report::Write(const std::filesystem::path& file) const {
         throw std::runtime_error(fmt::format("cannot write the report to {}", file.string()));
 }
 
-Data Report::Summarise(float FrameCost::* measure) const {
+template <class Measure>
+Data Report::Summarise(Measure measure) const {
     std::vector<float> values(m_frames.size());
-    std::ranges::transform(m_frames, values.begin(), measure);
+    std::ranges::transform(m_frames, values.begin(),
+                           [&](const FrameCost& frame) { return std::invoke(measure, frame); });
     std::ranges::sort(values);
     return Data::Record{
         {"median", Percentile(values, 50)},

@@ -13,6 +13,8 @@ struct FrameCost {
     float DrawCalls = 0.0f;
     float Triangles = 0.0f;
     float Allocations = 0.0f;
+
+    float WholeMilliseconds() const { return SimulateMilliseconds + RenderMilliseconds; }
 };
 
 /// What a run cost, frame by frame.
@@ -23,14 +25,19 @@ public:
     /// Only the longest load is reported.
     void AddLoad(float milliseconds);
 
+    /// From the game's start until the first scene had run its first frame.
+    void SetStart(float milliseconds) { m_start = milliseconds; }
+
     /// Writes JSON, or throws.
     void Write(const std::filesystem::path& file) const;
 
 private:
-    Data Summarise(float FrameCost::* measure) const;
+    template <class Measure>
+    Data Summarise(Measure measure) const;
 
     std::vector<FrameCost> m_frames;
     float m_longestLoad = 0.0f;
+    float m_start = 0.0f;
 };
 
 }  // namespace hg

@@ -9,6 +9,7 @@
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
 
+#include <chrono>
 #include <span>
 
 namespace hg {
@@ -62,8 +63,10 @@ Report Play(Script& script, DriverOptions options) {
         options.Launch.UserFolder = scratch.Path();
 
     Report report;
+    const auto started = std::chrono::steady_clock::now();
     Playthrough playthrough(options, report);
     playthrough.LoadScene(FirstScene);
+    report.SetStart(std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - started).count());
     script.Play(playthrough);
     return report;
 }

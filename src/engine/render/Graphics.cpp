@@ -25,6 +25,8 @@ void Graphics::Draw() {
     Guarded(self, [&] {
         if (!self.m_world)
             self.m_world = std::make_unique<WorldPass>();
+        if (std::exchange(self.m_isUploadDue, false))
+            self.m_world->Upload();
         if (std::exchange(self.m_isWarmUpDue, false))
             self.m_world->WarmUp();
         self.m_world->Draw();

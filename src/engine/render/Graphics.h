@@ -39,7 +39,10 @@ public:
     void RunFrame();
 
 private:
-    void OnSceneLoaded() { m_isWarmUpDue = m_warmsUp; }
+    void OnSceneLoaded() {
+        m_isWarmUpDue = m_warmsUp;
+        m_isUploadDue = true;
+    }
 
     std::unique_ptr<WorldPass> m_world;
     std::unique_ptr<OverlayPass> m_overlay;
@@ -47,6 +50,7 @@ private:
     bool m_drawsEveryFrame = true;
     bool m_warmsUp = false;
     bool m_isWarmUpDue = false;
+    bool m_isUploadDue = false;
 };
 
 }  // namespace hg

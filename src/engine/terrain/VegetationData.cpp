@@ -6,18 +6,16 @@
 
 #include <fmt/core.h>
 
-namespace hg {
-namespace {
+#include <map>
+#include <string>
 
-constexpr float MaxPlantsOfKind = 2e6f;
+namespace hg {
 
 /// How much of a kind's density each place on the terrain has.
 class DensityMap {
 public:
-    explicit DensityMap(const PlantKind& kind) : m_channel(kind.Channel) {
-        if (!kind.DensityMap.empty())
-            m_picture = InFile(kind.DensityMap, [&] { return Picture::Decode(DataFiles::Read(kind.DensityMap)); });
-    }
+    DensityMap(const Picture* picture, MapChannel channel)
+        : m_picture(picture ? *picture : White()), m_channel(channel) {}
 
     /// `place` runs from 0 to 1 along x and z.
     float At(Vector2 place) const {
@@ -28,8 +26,37 @@ public:
     }
 
 private:
-    Picture m_picture{1, 1, {ToColor32(Colors::White)}};
+    static const Picture& White() {
+        static const Picture white{1, 1, {ToColor32(Colors::White)}};
+        return white;
+    }
+
+    const Picture& m_picture;
     MapChannel m_channel;
+};
+
+namespace {
+
+constexpr float MaxPlantsOfKind = 2e6f;
+
+/// Kinds often share one map, which is read only once.
+class DensityPictures {
+public:
+    /// None for a kind that grows evenly everywhere.
+    const Picture* For(const PlantKind& kind) {
+        if (kind.DensityMap.empty())
+            return nullptr;
+        auto found = m_pictures.find(kind.DensityMap);
+        if (found == m_pictures.end()) {
+            Picture picture =
+                InFile(kind.DensityMap, [&] { return Picture::Decode(DataFiles::Read(kind.DensityMap)); });
+            found = m_pictures.emplace(kind.DensityMap, std::move(picture)).first;
+        }
+        return &found->second;
+    }
+
+private:
+    std::map<std::string, Picture, std::less<>> m_pictures;
 };
 
 void AppendTrunk(Mesh& mesh, Vector3 foot, float radius, float height) {
@@ -72,23 +99,23 @@ void VegetationData::OnLoaded() {
         for (const Vector2 place : m_kinds[index].Positions)
             m_plants[index].Add(MakePlant(m_kinds[index], place, random));
     }
+    DensityPictures pictures;
     for (std::size_t index = 0; index < m_kinds.size(); ++index) {
         InField(fmt::format("Kinds[{}]", index), [&] {
             m_kinds[index].LoadModel();
-            Scatter(index, generators[index]);
+            Scatter(index, generators[index], DensityMap(pictures.For(m_kinds[index]), m_kinds[index].Channel));
         });
     }
     BuildTrunks();
 }
 
-void VegetationData::Scatter(std::size_t kindIndex, RandomGenerator& random) {
+void VegetationData::Scatter(std::size_t kindIndex, RandomGenerator& random, const DensityMap& map) {
     const PlantKind& kind = m_kinds[kindIndex];
     const Vector2 size(m_terrain->Size().x, m_terrain->Size().z);
     const float tries = kind.Density * size.x * size.y;
     if (tries > MaxPlantsOfKind)
         throw DataError("'Density' asks for too many plants");
 
-    const DensityMap map(kind);
     for (int left = RoundToInt(tries); left > 0; --left) {
         // Every try draws the same numbers, so that repainting one corner of the map leaves the rest as it was.
         const Vector2 place{random.Value(), random.Value()};

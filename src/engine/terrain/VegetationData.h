@@ -7,6 +7,8 @@
 
 namespace hg {
 
+class DensityMap;
+
 /// The plants of a terrain. They are scattered when it is loaded, in the same way on every run and at every quality.
 class VegetationData final : public Asset {
 public:
@@ -23,7 +25,7 @@ public:
     const Mesh& Trunks() const { return m_trunks; }
 
 private:
-    void Scatter(std::size_t kindIndex, RandomGenerator& random);
+    void Scatter(std::size_t kindIndex, RandomGenerator& random, const DensityMap& map);
     Plant MakePlant(const PlantKind& kind, Vector2 place, RandomGenerator& random) const;
     bool CanGrow(const PlantKind& kind, Vector3 foot) const;
     void BuildTrunks();

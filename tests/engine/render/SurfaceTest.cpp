@@ -9,8 +9,8 @@
 namespace hg {
 namespace {
 
-using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::UnorderedElementsAre;
 
 constexpr Vector3 Ahead{0, 0, 5};
 constexpr Vector3 Red{1, 0, 0};
@@ -101,7 +101,7 @@ TEST_F(SurfaceTest, ABrokenShaderOrPictureIsNamedOnceAndTheRestIsDrawn) {
 
     Shoot();
     Shoot();
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("shaders/bad.frag"), HasSubstr("textures/cut.png")));
+    EXPECT_THAT(TakeErrors(), UnorderedElementsAre(HasSubstr("shaders/bad.frag"), HasSubstr("textures/cut.png")));
     EXPECT_TRUE(Near(ColorAt(Ahead), Green, Tolerance));
 }
 

@@ -63,11 +63,12 @@ private:
     dtTileCachePolyMesh* m_polygons = dtAllocTileCachePolyMesh(&m_memory);
 };
 
-bool AddPolygons(dtNavMesh& mesh, dtTileCachePolyMesh& polygons, const BakedTile& tile, const BakeSettings& settings) {
+TracedTile MeshData(dtTileCachePolyMesh& polygons, const BakedTile& tile, const BakeSettings& settings,
+                    int maxPolygons) {
     if (polygons.npolys == 0)
-        return true;
-    if (polygons.npolys > mesh.getParams()->maxPolys)
-        return false;
+        return TracedTile::Empty();
+    if (polygons.npolys > maxPolygons)
+        return TracedTile::Failed();
 
     std::fill_n(polygons.flags, polygons.npolys, WalkableFlag);
     dtNavMeshCreateParams params{.verts = polygons.verts,
@@ -91,27 +92,49 @@ bool AddPolygons(dtNavMesh& mesh, dtTileCachePolyMesh& polygons, const BakedTile
     unsigned char* data = nullptr;
     int size = 0;
     if (!dtCreateNavMeshData(&params, &data, &size))
-        return false;
-    if (dtStatusSucceed(mesh.addTile(data, size, DT_TILE_FREE_DATA, 0, nullptr)))
-        return true;
-    dtFree(data);
-    return false;
+        return TracedTile::Failed();
+    return {data, size};
 }
 
 }  // namespace
 
-void LayTile(dtNavMesh& mesh, const BakedTile& tile, const BakeSettings& settings,
-             std::span<const Footprint> footprints) {
+void TracedTile::Release::operator()(unsigned char* data) const {
+    dtFree(data);
+}
+
+bool TracedTile::PutInto(dtNavMesh& mesh, const BakedTile& tile) {
+    mesh.removeTile(mesh.getTileRefAt(tile.Column, tile.Row, tile.Storey), nullptr, nullptr);
+    if (!m_isTraced)
+        return false;
+    if (!m_data)
+        return true;
+    // The mesh keeps a copy made here rather than the tracer's own, which may come from another thread's heap: a
+    // level's worth of those would stay spread over every heap long after the tracing is done.
+    std::unique_ptr<unsigned char, Release> kept(static_cast<unsigned char*>(dtAlloc(m_size, DT_ALLOC_PERM)));
+    std::copy_n(m_data.get(), m_size, kept.get());
+    m_data.reset();
+    if (dtStatusFailed(mesh.addTile(kept.get(), m_size, DT_TILE_FREE_DATA, 0, nullptr)))
+        return false;
+    // The mesh frees it now.
+    static_cast<void>(kept.release());
+    return true;
+}
+
+TracedTile TraceTile(const BakedTile& tile, const BakeSettings& settings, std::span<const Footprint> footprints,
+                     int maxPolygons) {
     TileCells cells = TileCells::Unpack(tile.Cells);
     for (const Footprint& footprint : footprints) {
         if (footprint.Reach(settings).Intersects(tile.Box))
             CutOut(footprint, tile, settings, cells);
     }
 
-    mesh.removeTile(mesh.getTileRefAt(tile.Column, tile.Row, tile.Storey), nullptr, nullptr);
     Tracer tracer;
     dtTileCachePolyMesh* polygons = tracer.Trace(cells, settings);
-    if (!polygons || !AddPolygons(mesh, *polygons, tile, settings))
+    return polygons ? MeshData(*polygons, tile, settings, maxPolygons) : TracedTile::Failed();
+}
+
+void PutTile(dtNavMesh& mesh, const BakedTile& tile, TracedTile traced) {
+    if (!traced.PutInto(mesh, tile))
         Log::Error("The navigation mesh is too intricate near x {}, z {}", tile.Box.Min.x, tile.Box.Min.z);
 }
 

@@ -5,7 +5,10 @@
 #include "engine/navigation/walk/TilePolygons.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
+#include <future>
+#include <thread>
 
 namespace hg {
 namespace {
@@ -20,10 +23,37 @@ constexpr int SearchNodes = 65535;
 constexpr float FirstReach = 0.5f;
 constexpr float ReachGrowth = 3.0f;
 
+constexpr std::size_t MostHelpers = 3;
+
 void AppendMissing(const std::vector<Footprint>& these, const std::vector<Footprint>& from,
                    std::vector<Footprint>& missing) {
     std::ranges::copy_if(these, std::back_inserter(missing),
                          [&](const Footprint& one) { return std::ranges::find(from, one) == from.end(); });
+}
+
+/// Traces the tiles on a few cores, then puts them into the mesh one by one, in their order.
+void LayTiles(dtNavMesh& mesh, std::span<const BakedTile* const> tiles, const BakeSettings& settings,
+              std::span<const Footprint> footprints) {
+    std::vector<std::optional<TracedTile>> traced(tiles.size());
+    std::atomic<std::size_t> next = 0;
+    const int maxPolygons = mesh.getParams()->maxPolys;
+    const auto work = [&] {
+        for (std::size_t index = next++; index < tiles.size(); index = next++)
+            traced[index] = TraceTile(*tiles[index], settings, footprints, maxPolygons);
+    };
+
+    // A few helpers do most of the good: each keeps a heap of its own, and more of them leave more memory behind.
+    const std::size_t helpers =
+        std::min<std::size_t>({std::thread::hardware_concurrency(), tiles.size() / 2, MostHelpers});
+    std::vector<std::future<void>> workers(helpers);
+    for (std::future<void>& worker : workers)
+        worker = std::async(std::launch::async, work);
+    work();
+    for (std::future<void>& worker : workers)
+        worker.get();
+
+    for (std::size_t index = 0; index < tiles.size(); ++index)
+        PutTile(mesh, *tiles[index], std::move(*traced[index]));
 }
 
 }  // namespace
@@ -76,8 +106,10 @@ WalkMesh::WalkMesh(const BakedMesh& baked) : m_baked(baked) {
     if (dtStatusFailed(m_polygons.init(&params)) || dtStatusFailed(m_query.init(&m_polygons, SearchNodes)))
         throw DataError("the navigation mesh is too large");
 
+    std::vector<const BakedTile*> tiles;
     for (const BakedTile& tile : baked.Tiles)
-        LayTile(m_polygons, tile, baked.Settings, {});
+        tiles.push_back(&tile);
+    LayTiles(m_polygons, tiles, baked.Settings, {});
     m_islands.Survey();
 }
 
@@ -87,17 +119,17 @@ bool WalkMesh::SetFootprints(std::vector<Footprint> footprints) {
     AppendMissing(m_footprints, footprints, changed);
     m_footprints = std::move(footprints);
 
-    bool isChanged = false;
+    std::vector<const BakedTile*> touched;
     for (const BakedTile& tile : m_baked.Tiles) {
         const auto touchesTile = [&](const Footprint& one) { return one.Reach(m_baked.Settings).Intersects(tile.Box); };
-        if (std::ranges::any_of(changed, touchesTile)) {
-            LayTile(m_polygons, tile, m_baked.Settings, m_footprints);
-            isChanged = true;
-        }
+        if (std::ranges::any_of(changed, touchesTile))
+            touched.push_back(&tile);
     }
-    if (isChanged)
-        m_islands.Survey();
-    return isChanged;
+    if (touched.empty())
+        return false;
+    LayTiles(m_polygons, touched, m_baked.Settings, m_footprints);
+    m_islands.Survey();
+    return true;
 }
 
 std::optional<Spot> WalkMesh::Nearest(Vector3 point, float reach, const Spot* start) const {

@@ -4,7 +4,13 @@
 #include "engine/data/DataError.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
+#include <exception>
+#include <future>
+#include <optional>
+#include <thread>
+#include <vector>
 
 namespace hg::gl {
 namespace {
@@ -16,13 +22,58 @@ int LevelCount(const Picture& picture) {
     return static_cast<int>(std::bit_width(static_cast<unsigned>(std::max(picture.Width, picture.Height))));
 }
 
+/// Decoded pictures are large, so only so many for each core are held at once.
+constexpr std::size_t PicturesPerCore = 2;
+
+Picture Marked(const DataError& error) {
+    Log::Error("{}", error.what());
+    return {1, 1, {Magenta}};
+}
+
 Picture DecodeOrMark(const Texture& texture) {
     try {
         return texture.Decode();
     } catch (const DataError& error) {
-        Log::Error("{}", error.what());
-        return {1, 1, {Magenta}};
+        return Marked(error);
     }
+}
+
+/// Decodes the pictures side by side. A failure is kept for the caller, who may log it.
+struct Decoded {
+    std::optional<Picture> Pixels;
+    std::exception_ptr Failure;
+
+    Picture TakeOrMark() {
+        if (Pixels)
+            return std::move(*Pixels);
+        try {
+            std::rethrow_exception(Failure);
+        } catch (const DataError& error) {
+            return Marked(error);
+        }
+    }
+};
+
+std::vector<Decoded> DecodeOnAllCores(std::span<const Texture* const> textures) {
+    std::vector<Decoded> decoded(textures.size());
+    std::atomic<std::size_t> next = 0;
+    const auto work = [&] {
+        for (std::size_t index = next++; index < textures.size(); index = next++) {
+            try {
+                decoded[index].Pixels = textures[index]->Decode();
+            } catch (...) {
+                decoded[index].Failure = std::current_exception();
+            }
+        }
+    };
+    std::vector<std::future<void>> helpers(std::min<std::size_t>(std::thread::hardware_concurrency(), textures.size()) -
+                                           1);
+    for (std::future<void>& helper : helpers)
+        helper = std::async(std::launch::async, work);
+    work();
+    for (std::future<void>& helper : helpers)
+        helper.get();
+    return decoded;
 }
 
 }  // namespace
@@ -49,6 +100,22 @@ const Texture2D& Texture2D::Of(const Texture& texture) {
     if (!copy)
         copy = std::make_unique<Texture2D>(DecodeOrMark(texture));
     return static_cast<const Texture2D&>(*copy);
+}
+
+void Texture2D::Upload(std::span<const Texture* const> textures) {
+    std::vector<const Texture*> missing;
+    for (const Texture* texture : textures) {
+        if (!texture->Uploaded() && std::ranges::find(missing, texture) == missing.end())
+            missing.push_back(texture);
+    }
+    const std::size_t batch = std::max(std::thread::hardware_concurrency(), 1U) * PicturesPerCore;
+    for (std::size_t first = 0; first < missing.size(); first += batch) {
+        const std::span<const Texture* const> these =
+            std::span(missing).subspan(first).first(std::min(batch, missing.size() - first));
+        std::vector<Decoded> decoded = DecodeOnAllCores(these);
+        for (std::size_t index = 0; index < these.size(); ++index)
+            these[index]->Uploaded() = std::make_unique<Texture2D>(decoded[index].TakeOrMark());
+    }
 }
 
 void Texture2D::Bind(int unit) const {

@@ -3,6 +3,8 @@
 #include "engine/model/Texture.h"
 #include "engine/render/gl/Name.h"
 
+#include <span>
+
 namespace hg::gl {
 
 /// Pixels on the device. Colours are stored as they are in the file: a shader that lights them converts them itself.
@@ -19,6 +21,9 @@ public:
 
     /// The asset's copy, made on first use. A broken picture is logged once and shows as magenta.
     static const Texture2D& Of(const Texture& texture);
+
+    /// Makes the copies of those that have none yet, decoding their pictures on every core first.
+    static void Upload(std::span<const Texture* const> textures);
 
     GLuint Get() const { return m_name.Get(); }
     void Bind(int unit) const;

@@ -6,6 +6,9 @@
 #include "engine/render/gl/Texture2D.h"
 #include "engine/render/passes/ViewBlock.h"
 
+#include <utility>
+#include <vector>
+
 namespace hg {
 namespace {
 
@@ -132,6 +135,21 @@ void SurfacePainter::PaintSky() {
     glDisable(GL_BLEND);
     m_noVertices.Bind();
     gl::DrawVertices(GL_TRIANGLES, 0, 3);
+}
+
+void SurfacePainter::Upload(std::span<const DrawQueue::Entry> entries) {
+    std::vector<const Texture*> textures;
+    for (const DrawQueue::Entry& entry : entries) {
+        const Material& material = *entry.Item.Material;
+        const ShaderFeatures features = FeaturesOf(entry.Item);
+        for (const auto& [isUsed, texture] : {std::pair{features.HasMainTexture, &material.MainTexture},
+                                              std::pair{features.HasNormalMap, &material.NormalMap},
+                                              std::pair{features.HasEmissionMap, &material.EmissionMap}}) {
+            if (isUsed && texture->Get())
+                textures.push_back(texture->Get());
+        }
+    }
+    gl::Texture2D::Upload(textures);
 }
 
 void SurfacePainter::WarmUp(std::span<const DrawQueue::Entry> entries) const {

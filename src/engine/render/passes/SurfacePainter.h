@@ -26,6 +26,9 @@ public:
     /// Compiles the variants that the items may come to need.
     void WarmUp(std::span<const DrawQueue::Entry> entries) const;
 
+    /// Puts the textures that the items draw with on the device, decoding them side by side.
+    static void Upload(std::span<const DrawQueue::Entry> entries);
+
 private:
     void Paint(const DrawItem& item);
     const Shader& ShaderOf(const Material& material) const;

@@ -78,6 +78,16 @@ void WorldPass::WarmUp() {
     m_post.WarmUp();
 }
 
+void WorldPass::Upload() {
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera)
+        return;
+    m_queue.Begin(MainViewOf(*camera));
+    RenderScene::Instance().CollectAll(m_queue);
+    SurfacePainter::Upload(m_queue.Opaque());
+    SurfacePainter::Upload(m_queue.Blended());
+}
+
 void WorldPass::DrawShadow(const View& main) {
     if (!m_lights.ShadowView())
         return;

@@ -16,6 +16,9 @@ public:
     /// Compiles the shader variants that the scene may need at the current quality level.
     void WarmUp();
 
+    /// Puts the textures of the whole scene on the device, so that the first frames need not stop to decode them.
+    void Upload();
+
 private:
     void DrawShadow(const View& main);
     void DrawView(const View& view, bool hasSky);
