@@ -25,6 +25,9 @@ int LevelCount(const Picture& picture) {
 /// Decoded pictures are large, so only so many for each core are held at once.
 constexpr std::size_t PicturesPerCore = 2;
 
+/// And never more than these in all, so that a phone with many cores does not hold a scene's worth of pixels.
+constexpr std::size_t MostPicturesAtOnce = 8;
+
 Picture Marked(const DataError& error) {
     Log::Error("{}", error.what());
     return {1, 1, {Magenta}};
@@ -108,7 +111,8 @@ void Texture2D::Upload(std::span<const Texture* const> textures) {
         if (!texture->Uploaded() && std::ranges::find(missing, texture) == missing.end())
             missing.push_back(texture);
     }
-    const std::size_t batch = std::max(std::thread::hardware_concurrency(), 1U) * PicturesPerCore;
+    const std::size_t batch =
+        std::min<std::size_t>(std::max(std::thread::hardware_concurrency(), 1U) * PicturesPerCore, MostPicturesAtOnce);
     for (std::size_t first = 0; first < missing.size(); first += batch) {
         const std::span<const Texture* const> these =
             std::span(missing).subspan(first).first(std::min(batch, missing.size() - first));
