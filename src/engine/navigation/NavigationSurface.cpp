@@ -19,11 +19,6 @@ namespace {
 constexpr int MostThingsInTheWay = 4;
 constexpr float PastSurface = 0.01f;
 
-bool CanMove(const SceneObject& object) {
-    return object.GetInParents<RigidBody>() || object.GetInParents<NavigationAgent>() ||
-           object.GetInParents<NavigationObstacle>() || object.GetInParents<CharacterController>();
-}
-
 }  // namespace
 
 void NavigationSurface::Describe(Type<NavigationSurface>& type) {
@@ -40,6 +35,11 @@ NavigationSurface::~NavigationSurface() = default;
 void NavigationSurface::SetFile(std::string file) {
     m_file = std::move(file);
     m_mesh = m_file.empty() || SceneBaker::IsRunning() ? nullptr : Resources::Load<BakedMesh>(m_file);
+}
+
+bool NavigationSurface::CanMove(const SceneObject& object) {
+    return object.GetInParents<RigidBody>() || object.GetInParents<NavigationAgent>() ||
+           object.GetInParents<NavigationObstacle>() || object.GetInParents<CharacterController>();
 }
 
 bool NavigationSurface::IsScenery(const Collider& collider) const {

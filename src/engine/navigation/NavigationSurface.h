@@ -12,6 +12,7 @@
 namespace hg {
 
 class Collider;
+class SceneObject;
 struct BakedMesh;
 
 /// Gives its scene a navigation mesh, made from the colliders of the whole scene. Only one can run at a time.
@@ -21,6 +22,10 @@ public:
 
     NavigationSurface();
     ~NavigationSurface() override;
+
+    /// Whether a body, an agent, an obstacle or a character on the object or above it can move it, so that it is no
+    /// fixed scenery.
+    static bool CanMove(const SceneObject& object);
 
     const BakeSettings& Settings() const { return m_settings; }
 

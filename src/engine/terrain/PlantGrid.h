@@ -40,6 +40,22 @@ public:
         }
     }
 
+    /// Removes every plant within the rectangle, as seen from above, for which `drop(plant)` is true, and says how
+    /// many went.
+    template <class Drop>
+    std::size_t RemoveIf(Vector2 min, Vector2 max, const Drop& drop) {
+        std::size_t removed = 0;
+        for (int row = Row(min.y); row <= Row(max.y); ++row) {
+            for (int column = Column(min.x); column <= Column(max.x); ++column) {
+                removed += std::erase_if(m_cells[Index(column, row)], [&](const Plant& plant) {
+                    const Vector3 foot = plant.Position;
+                    return foot.x >= min.x && foot.x <= max.x && foot.z >= min.y && foot.z <= max.y && drop(plant);
+                });
+            }
+        }
+        return removed;
+    }
+
     std::vector<Plant> All() const;
 
 private:

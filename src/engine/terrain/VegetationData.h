@@ -21,6 +21,9 @@ public:
     /// The plants of one kind, by its index.
     const PlantGrid& Plants(std::size_t kind) const { return m_plants.at(kind); }
 
+    /// The plants of every kind, in the order of the kinds.
+    const std::vector<PlantGrid>& AllPlants() const { return m_plants; }
+
     /// An upright prism for each trunk, to collide with.
     const Mesh& Trunks() const { return m_trunks; }
 

@@ -1,10 +1,10 @@
+#include "engine/terrain/Vegetation.h"
 #include "engine/data/DataFiles.h"
 #include "engine/data/Type.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Quality.h"
 #include "engine/scene/SceneBuilder.h"
-#include "engine/terrain/VegetationData.h"
 #include "support/WindowTest.h"
 
 #include <fmt/core.h>
@@ -106,6 +106,49 @@ TEST_F(Planted, LowQualityThinsOutOnlyWhatIsNotSolid) {
         Quality::SetLevel(0);
         EXPECT_NEAR(static_cast<double>(TrianglesSeenFrom({0, 2, 0})) / high, trunk > 0.0f ? 1.0 : 0.45, 0.1);
     }
+}
+
+/// A box of 6 by 0.1 by 6 m with its middle at the point, with more fields for its object, its collider and its
+/// other components.
+std::string Slab(std::string_view name, Vector3 middle, std::string_view object = "", std::string_view collider = "",
+                 std::string_view others = "") {
+    return fmt::format(R"({{"name": "{}", "position": [{}, {}, {}]{}, "components": {{
+        "BoxCollider": {{"Size": [6, 0.1, 6]{}}}{}}}}})",
+                       name, middle.x, middle.y, middle.z, object, collider, others);
+}
+
+TEST_F(Planted, NoGrassGrowsWhereFixedSceneryCoversTheGround) {
+    // The terrain's corner is at (-20, 0, -20); the tree stands in the middle of the floor.
+    WriteKinds(R"({"Model": "models/forest/pine.glb", "Positions": [[30, 30]], "TrunkRadius": 0.25},
+                  {"Model": "models/forest/fern.glb", "Density": 2})");
+    const std::string floor = Slab("Floor", {10, 0.05f, 10});
+    LoadScene(fmt::format("{}, {}, {}, {}, {}, {}, {}, {}", Forest, floor, Slab("Roof", {30, 4.5f, 10}),
+                          Slab("HighRoof", {50, 5.5f, 10}),
+                          Slab("Trigger", {10, 0.05f, 30}, "", R"(, "IsTrigger": true)"),
+                          Slab("Crate", {30, 0.05f, 30}, "", "", R"(, "RigidBody": {"IsKinematic": true})"),
+                          Slab("Sunk", {50, -0.4f, 30}), Slab("Reeds", {10, 0.05f, 50}, R"(, "layer": "Water")")));
+
+    const Vegetation& shown = At<Vegetation>("Forest");
+    const auto fernsUnder = [&](std::string_view name, const PlantGrid& ferns) {
+        const Vector3 middle = At(name).GetTransform().Position() + Vector3(20, 0, 20);
+        return std::ranges::count_if(ferns.All(), [&](const Plant& fern) {
+            return std::abs(fern.Position.x - middle.x) < 2.9f && std::abs(fern.Position.z - middle.z) < 2.9f;
+        });
+    };
+    for (const std::string_view covered : {"Floor", "Roof"})
+        EXPECT_EQ(fernsUnder(covered, shown.Plants(1)), 0) << covered;
+    for (const std::string_view open : {"HighRoof", "Trigger", "Crate", "Sunk", "Reeds"})
+        EXPECT_GT(fernsUnder(open, shown.Plants(1)), 30) << open;
+    EXPECT_EQ(shown.Plants(0).All().size(), 1U) << "a tree keeps its place";
+    EXPECT_GT(fernsUnder("Floor", shown.Data()->Plants(1)), 30) << "the data itself is left as it was";
+
+    // What is drawn is what grows.
+    const auto trianglesOverFloor = [&](std::string_view scenery) {
+        LoadScene(fmt::format(R"({}{}, {{"name": "Eye", "components": {{"Camera": {{}}}}}})", Forest, scenery));
+        At("Eye").GetTransform().SetEulerAngles({30, 0, 0});
+        return TrianglesSeenFrom({10, 1.5f, 4});
+    };
+    EXPECT_LT(trianglesOverFloor(", " + floor), trianglesOverFloor(""));
 }
 
 }  // namespace

@@ -9,8 +9,8 @@ std::unique_ptr<Painter> Painter::Of(const TerrainData& data) {
     return std::make_unique<TerrainPainter>(data);
 }
 
-std::unique_ptr<Painter> Painter::Of(const VegetationData& data) {
-    return std::make_unique<VegetationPainter>(data);
+std::unique_ptr<Painter> Painter::Of(const Vegetation& vegetation) {
+    return std::make_unique<VegetationPainter>(vegetation);
 }
 
 }  // namespace hg

@@ -7,7 +7,7 @@ namespace hg {
 class DrawQueue;
 class Drawable;
 class TerrainData;
-class VegetationData;
+class Vegetation;
 
 namespace gl {
 class Program;
@@ -16,9 +16,9 @@ class Program;
 /// Does the drawing for a `Drawable` whose own folder knows nothing of GL. Making one needs a context.
 class Painter {
 public:
-    /// The data must outlive the painter.
+    /// What is painted must outlive the painter.
     static std::unique_ptr<Painter> Of(const TerrainData& data);
-    static std::unique_ptr<Painter> Of(const VegetationData& data);
+    static std::unique_ptr<Painter> Of(const Vegetation& vegetation);
 
     virtual ~Painter() = default;
 

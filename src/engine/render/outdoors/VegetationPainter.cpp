@@ -15,8 +15,8 @@ constexpr float ShrinkStart = 0.75f;
 
 }  // namespace
 
-VegetationPainter::VegetationPainter(const VegetationData& data) : m_data(data) {
-    for (const PlantKind& kind : data.Kinds()) {
+VegetationPainter::VegetationPainter(const Vegetation& vegetation) : m_shown(vegetation), m_data(*vegetation.Data()) {
+    for (const PlantKind& kind : m_data.Kinds()) {
         for (const Slot slot : {Near, Far, Shadow})
             m_batches.emplace_back(&kind, slot == Far ? &*kind.FarMesh : &*kind.NearMesh);
     }
@@ -48,7 +48,7 @@ void VegetationPainter::Sight(std::size_t kindIndex, Vector3 corner, const View&
     const float spread = std::max({-shape.Min.x, -shape.Min.z, shape.Max.x, shape.Max.z});
 
     m_sightings.clear();
-    m_data.Plants(kindIndex).ForEachNear(view.Eye() - corner, reach, [&](Plant plant) {
+    m_shown.Plants(kindIndex).ForEachNear(view.Eye() - corner, reach, [&](Plant plant) {
         plant.Position += corner;
         const Bounds bounds{plant.Position + Vector3(-spread, shape.Min.y, -spread) * plant.Scale,
                             plant.Position + Vector3(spread, shape.Max.y, spread) * plant.Scale};

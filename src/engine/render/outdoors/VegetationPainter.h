@@ -3,7 +3,7 @@
 #include "engine/render/DrawQueue.h"
 #include "engine/render/gl/Buffer.h"
 #include "engine/render/outdoors/Painter.h"
-#include "engine/terrain/VegetationData.h"
+#include "engine/terrain/Vegetation.h"
 
 #include <deque>
 
@@ -12,7 +12,7 @@ namespace hg {
 /// Draws the plants in view with one instanced call for each kind, level of detail and material.
 class VegetationPainter final : public Painter {
 public:
-    explicit VegetationPainter(const VegetationData& data);
+    explicit VegetationPainter(const Vegetation& vegetation);
 
     void Submit(Drawable& owner, DrawQueue& queue) override;
     void Draw(const gl::Program& program, int piece) const override;
@@ -41,6 +41,7 @@ private:
     void Sight(std::size_t kindIndex, Vector3 corner, const View& view);
     void SubmitBatch(std::size_t batchIndex, std::span<const Sighting> sightings, Drawable& owner, DrawQueue& queue);
 
+    const Vegetation& m_shown;
     const VegetationData& m_data;
     std::deque<Batch> m_batches;  ///< The slots of each kind in turn.
     std::vector<Sighting> m_sightings;
