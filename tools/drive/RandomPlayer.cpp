@@ -159,12 +159,11 @@ void RandomPlayer::Step(Style style) {
 
 void RandomPlayer::Decide(Style style) {
     m_nextDecision = m_frame + std::max(1, m_playthrough.FramesIn(Between(0.05f, 0.6f)));
-    if (!IsPlaying())
+    // Out of play, and on the way back by touch, the controls on the screen lead; by keys, Escape does.
+    if (!IsPlaying() || (style != Style::Roaming && IsTouch()))
         DecideOnInterface(style);
     else if (style == Style::Roaming)
         DecideWhilePlaying();
-    else if (IsTouch())
-        DecideOnInterface(style);
     else
         PressKey(Key::Escape, 1);
     if (style == Style::Roaming && Chance(0.003f))
@@ -186,7 +185,8 @@ void RandomPlayer::DecideWhilePlaying() {
             total += choice.Weight;
         int pick = Between(0, total);
         for (const KeyChoice& choice : PlayingKeys) {
-            if ((pick -= choice.Weight) < 0) {
+            pick -= choice.Weight;
+            if (pick < 0) {
                 PressKey(choice.Which, m_playthrough.FramesIn(Between(0.0f, choice.LongestSeconds)));
                 break;
             }

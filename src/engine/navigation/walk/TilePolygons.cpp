@@ -116,7 +116,7 @@ bool TracedTile::PutInto(dtNavMesh& mesh, const BakedTile& tile) {
     if (dtStatusFailed(mesh.addTile(kept.get(), m_size, DT_TILE_FREE_DATA, 0, nullptr)))
         return false;
     // The mesh frees it now.
-    static_cast<void>(kept.release());
+    (void)kept.release();  // NOLINT(bugprone-unused-return-value)
     return true;
 }
 

@@ -107,6 +107,7 @@ WalkMesh::WalkMesh(const BakedMesh& baked) : m_baked(baked) {
         throw DataError("the navigation mesh is too large");
 
     std::vector<const BakedTile*> tiles;
+    tiles.reserve(baked.Tiles.size());
     for (const BakedTile& tile : baked.Tiles)
         tiles.push_back(&tile);
     LayTiles(m_polygons, tiles, baked.Settings, {});
