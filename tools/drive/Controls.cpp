@@ -30,18 +30,28 @@ class KeysAndMouse final : public Controls {
 public:
     explicit KeysAndMouse(const MouseLook& look) : Controls(look) {}
 
-    void SetWalking(bool isWalking) override {
-        if (std::exchange(m_isWalking, isWalking) != isWalking)
-            Input::Queue(KeyEvent{Key::W, isWalking});
-    }
+    void SetWalking(bool isWalking) override { Hold(Key::W, isWalking, m_isWalking); }
+    void SetFiring(bool isFiring) override { Hold(Key::MouseLeft, isFiring, m_isFiring); }
+    void SetReloading(bool isReloading) override { Hold(Key::R, isReloading, m_isReloading); }
 
-    void LetGo() override { SetWalking(false); }
+    void LetGo() override {
+        SetWalking(false);
+        SetFiring(false);
+        SetReloading(false);
+    }
 
 private:
     float LookInputPerPixel() const override { return 0.1f; }
     void Drag(Vector2 pixels) override { Input::Queue(MouseMoveEvent{Input::MousePosition(), pixels}); }
 
+    static void Hold(Key key, bool isDown, bool& wasDown) {
+        if (std::exchange(wasDown, isDown) != isDown)
+            Input::Queue(KeyEvent{key, isDown});
+    }
+
     bool m_isWalking = false;
+    bool m_isFiring = false;
+    bool m_isReloading = false;
 };
 
 /// One finger, which knows whether it is on the screen.
@@ -54,6 +64,14 @@ public:
     void PutAt(Vector2 position) {
         Input::Queue(FingerEvent{m_index, m_position ? FingerPhase::Held : FingerPhase::Down, position});
         m_position = position;
+    }
+
+    /// On the middle of a button, or off it.
+    void HoldOn(const Component& button, bool isHeld) {
+        if (isHeld)
+            PutAt(Element::Of(button.Object()).ScreenRect().Center());
+        else
+            Lift();
     }
 
     void Lift() {
@@ -70,7 +88,11 @@ private:
 class StickAndPad final : public Controls {
 public:
     StickAndPad(const MouseLook& look, const UIMobileControlls& controls)
-        : Controls(look), m_stick(controls.movementJoystick), m_pad(controls.lookpad) {}
+        : Controls(look),
+          m_stick(controls.movementJoystick),
+          m_pad(controls.lookpad),
+          m_shotButton(controls.shotButton),
+          m_reloadButton(controls.reloadButton) {}
 
     void SetWalking(bool isWalking) override {
         if (isWalking)
@@ -79,9 +101,14 @@ public:
             m_left.Lift();
     }
 
+    void SetFiring(bool isFiring) override { m_trigger.HoldOn(*m_shotButton, isFiring); }
+    void SetReloading(bool isReloading) override { m_reload.HoldOn(*m_reloadButton, isReloading); }
+
     void LetGo() override {
         m_left.Lift();
         m_right.Lift();
+        m_trigger.Lift();
+        m_reload.Lift();
     }
 
 private:
@@ -112,10 +139,14 @@ private:
 
     Ref<FP_Joystick> m_stick;
     Ref<Lookpad> m_pad;
+    Ref<Vexmark::UI::Button> m_shotButton;
+    Ref<Vexmark::UI::Button> m_reloadButton;
 
     // Their numbers are clear of those that scripts use.
     Thumb m_left{100};
     Thumb m_right{101};
+    Thumb m_trigger{102};
+    Thumb m_reload{103};
 };
 
 }  // namespace

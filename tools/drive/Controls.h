@@ -27,6 +27,11 @@ public:
     /// At a walk, and straight ahead.
     virtual void SetWalking(bool isWalking) = 0;
 
+    /// Holds the trigger of what is in hand.
+    virtual void SetFiring(bool isFiring) = 0;
+
+    virtual void SetReloading(bool isReloading) = 0;
+
     /// Takes both hands off.
     virtual void LetGo() = 0;
 

@@ -1,5 +1,5 @@
-#include "drive/Comparison.h"
 #include "drive/Errors.h"
+#include "drive/Expectation.h"
 #include "drive/Field.h"
 #include "drive/Line.h"
 #include "drive/Playthrough.h"
@@ -14,25 +14,6 @@ namespace {
 Field TakeField(Line& line) {
     return Field(line.TakeWord("a FIELD"));
 }
-
-struct Expectation {
-    explicit Expectation(Line& line) : Field(TakeField(line)), Comparison(line) {}
-
-    /// Empty when it is met.
-    std::optional<std::string> Complaint() const {
-        try {
-            const Data actual = Field.Get();
-            if (Comparison.Holds(actual))
-                return std::nullopt;
-            return fmt::format("expected {} {}, but it is {}", Field.Text(), Comparison.Text(), ToJson(actual));
-        } catch (const Missing& missing) {
-            return fmt::format("expected {} {}, but {}", Field.Text(), Comparison.Text(), missing.what());
-        }
-    }
-
-    hg::Field Field;
-    hg::Comparison Comparison;
-};
 
 }  // namespace
 

@@ -1,14 +1,23 @@
 #include "drive/Pilot.h"
 
 #include "drive/Errors.h"
+#include "drive/Expectation.h"
 #include "drive/Lookup.h"
 #include "drive/Playthrough.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/scene/Find.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/core/camera/MouseLook.h"
+#include "framework/equipment/arms/EquipmentHandler.h"
+#include "framework/equipment/guns/ProjectileBasedWeapon.h"
+#include "world/monsters/ai/AI.h"
+#include "world/monsters/body/HealthController.h"
 
 #include <fmt/core.h>
+
+#include <optional>
 
 namespace hg {
 namespace {
@@ -20,6 +29,7 @@ constexpr float SecondsToStop = 1.0f;
 /// Degrees. A moving target is never met exactly, so a last correction this small is taken to hit.
 constexpr float LastCorrection = 3.0f;
 constexpr float WalkingSpread = 35.0f;
+constexpr float InTheSights = 1.5f;
 
 constexpr float CornerReach = 0.2f;
 constexpr float StoreyHeight = 2.2f;
@@ -29,6 +39,19 @@ constexpr float RestingSpeed = 0.05f;
 constexpr float LeastProgress = 0.2f;
 constexpr float SecondsForProgress = 2.0f;
 
+/// What stands between the player and a monster and stops a shot.
+LayerMask Scenery() {
+    LayerMask mask;
+    for (const std::string_view name : {"Default", "Ground", "Interactive"})
+        mask.Bits |= LayerMask::Of(Layers::Named(name)).Bits;
+    return mask;
+}
+
+/// A gun that fires once for each pull of the trigger, and none for a held one.
+bool FiresOncePerPull(const Ref<ProjectileBasedWeapon>& gun) {
+    return gun && !gun->IsInMode(FireMode::FullAuto);
+}
+
 Vector3 Level(Vector3 v) {
     return {v.x, 0.0f, v.z};
 }
@@ -36,6 +59,20 @@ Vector3 Level(Vector3 v) {
 Vector3 MiddleOf(const SceneObject& object) {
     const Ref<Collider> collider = object.GetInChildren<Collider>();
     return collider ? collider->WorldBounds().Center() : object.GetTransform().Position();
+}
+
+/// The middle of the limbs that take the shots, wherever the body stands or lies; the middle of its first collider
+/// for a thing that has no limbs of their own.
+Vector3 BodyOf(const SceneObject& target) {
+    std::optional<Bounds> limbs;
+    for (const Ref<Collider>& limb : target.GetAllInChildren<Collider>()) {
+        if (&limb->Object() == &target || !limb->IsEnabled())
+            continue;
+        if (!limbs)
+            limbs = limb->WorldBounds();
+        limbs->Include(limb->WorldBounds());
+    }
+    return limbs ? limbs->Center() : MiddleOf(target);
 }
 
 /// Something solid cannot be walked into, so its side counts instead of its origin.
@@ -54,7 +91,7 @@ Pilot::Pilot(Playthrough& playthrough)
 
 void Pilot::Face(const Ref<SceneObject>& target) {
     for (int framesLeft = m_playthrough.FramesIn(SecondsToFace); framesLeft > 0; --framesLeft) {
-        const Vector2 turn = TurnTo(MiddleOf(*target) - m_look->GetTransform().Position());
+        const Vector2 turn = TurnToFace(*target);
         m_controls->Turn(turn);
         m_playthrough.RunFrames();
         if (Length(turn) < LastCorrection && Distance(m_look->LastMovement(), turn) < LastCorrection / 100.0f) {
@@ -84,8 +121,70 @@ void Pilot::Walk(const Ref<SceneObject>& target, float reach) {
     ComeToRest();
 }
 
+void Pilot::Shoot(const Ref<SceneObject>& target, const Expectation& done, float seconds) {
+    for (int framesLeft = m_playthrough.FramesIn(seconds); target; --framesLeft) {
+        const std::optional<std::string> complaint = done.Complaint();
+        if (!complaint)
+            break;
+        if (framesLeft == 0)
+            throw Failure(fmt::format("after {} s of shooting at '{}', {}", seconds, target->Location(), *complaint));
+        FireAt(*target);
+    }
+    m_controls->LetGo();
+    m_playthrough.RunFrames();
+}
+
+void Pilot::Fight(float seconds, float reach) {
+    for (int framesLeft = m_playthrough.FramesIn(seconds);; --framesLeft) {
+        const Ref<SceneObject> foe = NearestFoe(reach);
+        if (!foe)
+            break;
+        if (framesLeft == 0)
+            throw Failure(fmt::format("after {} s of fighting, '{}' still stands", seconds, foe->Location()));
+        FireAt(*foe);
+    }
+    m_controls->LetGo();
+    m_playthrough.RunFrames();
+}
+
+void Pilot::FireAt(const SceneObject& target) {
+    const Vector2 turn = TurnTo(BodyOf(target) - m_look->GetTransform().Position());
+    m_controls->Turn(turn);
+    const Ref<EquipmentHandler> hands = Find::First<EquipmentHandler>();
+    const Ref<EquipmentItem> held = hands ? hands->CurrentItem() : nullptr;
+    const bool isEmpty = held && held->NeedsAmmoToUse() && held->CurrentAmmoInfo.Get().CurrentInMagazine <= 0;
+    // A gun that fires once per pull is let go every other frame.
+    const bool oncePerPull = FiresOncePerPull(held.As<ProjectileBasedWeapon>());
+    m_isPulled = !isEmpty && Length(turn) < InTheSights && !(m_isPulled && oncePerPull);
+    m_controls->SetFiring(m_isPulled);
+    m_isReloading = isEmpty && !m_isReloading;
+    m_controls->SetReloading(m_isReloading);
+    m_playthrough.RunFrames();
+}
+
+Ref<SceneObject> Pilot::NearestFoe(float reach) const {
+    const Vector3 eye = m_look->GetTransform().Position();
+    Ref<SceneObject> nearest;
+    float nearestDistance = reach;
+    for (const Ref<AI>& monster : Find::All<AI>()) {
+        const Ref<HealthController> health = monster->Object().Get<HealthController>();
+        const Vector3 middle = BodyOf(monster->Object());
+        const float distance = Distance(eye, middle);
+        if (health && !health->IsDead() && distance < nearestDistance &&
+            !Physics::CastLine(eye, middle, Scenery(), Triggers::Ignore)) {
+            nearest = &monster->Object();
+            nearestDistance = distance;
+        }
+    }
+    return nearest;
+}
+
 Vector3 Pilot::Feet() const {
     return m_look->GetPlayer()->GetTransform().Position();
+}
+
+Vector2 Pilot::TurnToFace(const SceneObject& target) const {
+    return TurnTo(MiddleOf(target) - m_look->GetTransform().Position());
 }
 
 Vector2 Pilot::TurnTo(Vector3 direction) const {

@@ -6,6 +6,7 @@
 
 namespace hg {
 
+class Expectation;
 class Playthrough;
 class SceneObject;
 
@@ -21,8 +22,16 @@ public:
     /// Walks until it is within `reach` metres of the object, and comes to a stand.
     void Walk(const Ref<SceneObject>& target, float reach);
 
+    /// Keeps the view on the object and fires whenever it is in the sights, reloading as the magazine runs dry,
+    /// until the object is gone or `done` is met.
+    void Shoot(const Ref<SceneObject>& target, const Expectation& done, float seconds);
+
+    /// Shoots the nearest living monster in sight within `reach` metres, and the next, until there are none.
+    void Fight(float seconds, float reach);
+
 private:
     Vector3 Feet() const;
+    Vector2 TurnToFace(const SceneObject& target) const;
 
     /// The pitch and yaw that are still to be turned, in degrees.
     Vector2 TurnTo(Vector3 direction) const;
@@ -33,9 +42,15 @@ private:
     void StepToward(Vector3 stop);
     void ComeToRest();
 
+    /// One frame of turning to the target and pulling the trigger while it is in the sights.
+    void FireAt(const SceneObject& target);
+    Ref<SceneObject> NearestFoe(float reach) const;
+
     Playthrough& m_playthrough;
     Ref<MouseLook> m_look;
     std::unique_ptr<Controls> m_controls;
+    bool m_isPulled = false;
+    bool m_isReloading = false;
 };
 
 }  // namespace hg

@@ -27,6 +27,8 @@ constexpr Word Words[] = {
     {"click", ReadClick},    // OBJECT
     {"face", ReadFace},      // OBJECT
     {"walk", ReadWalk},      // OBJECT [METRES]
+    {"shoot", ReadShoot},    // OBJECT SECONDS [FIELD OP VALUE]: fires at it until it is dead, or the FIELD holds
+    {"fight", ReadFight},    // SECONDS [METRES]: shoots the monsters in sight until none is left standing
     {"random", ReadRandom},  // SECONDS [SEED]: plays at random
     {"trips", ReadTrips},    // COUNT MEGABYTES [SEED]: goes to the level and back, and watches the memory
     {"pick", ReadPick},      // OBJECT: works the lock-pick screen there until the lock gives

@@ -28,6 +28,8 @@ Step ReadClick(Line& line);
 
 Step ReadFace(Line& line);
 Step ReadWalk(Line& line);
+Step ReadShoot(Line& line);
+Step ReadFight(Line& line);
 
 Step ReadRandom(Line& line);
 Step ReadTrips(Line& line);
