@@ -47,3 +47,32 @@ def gum_line(on_head, on_jaw, upper_gum, lower_gum, count):
     """Points along the left half of both gums, from the front to the corner of the mouth, with the jaw at rest."""
     arch = np.linspace(0, 1, count)
     return [*on_head(*map(upper_gum, arch)), *on_jaw(*map(lower_gum, arch))]
+
+
+def gum_arch(sweep_degrees, half_width, corner, reach, height, rise):
+    """Returns the upper gum: a function from `along`, 0 in front and 1 and -1 at the corners, to a point of the skull.
+
+    The gum curves through `sweep_degrees` to either side and is `half_width` across at its widest. Its front lies
+    `corner + reach` ahead of the skull's centre and its corners, where the curve has turned through a right angle,
+    `corner`. It stands at `height` in front and rises by `rise` towards the corners.
+    """
+
+    def upper_gum(along):
+        """A point of the upper gum in the skull's space."""
+        angle = along * np.radians(sweep_degrees)
+        return np.array([half_width * np.sin(angle), -corner - reach * np.cos(angle), height + rise * along ** 2])
+
+    return upper_gum
+
+
+def facing_gum(upper_gum, narrowing, bite_gap):
+    """Returns the lower gum: the point that faces upper_gum(along) when the mouth is shut.
+
+    It is the upper gum scaled by `narrowing` and lowered by the `bite_gap`, a fifth less at the corners.
+    """
+
+    def lower_gum(along):
+        """A point of the lower gum in the skull's space."""
+        return upper_gum(along) * narrowing - (0, 0, bite_gap * (1 - 0.2 * along ** 2))
+
+    return lower_gum

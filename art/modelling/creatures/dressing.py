@@ -10,9 +10,9 @@ from scipy import ndimage
 
 from modelling import baking, materials, meshes, scene
 from modelling.creatures import charts, rigging
-from modelling.creatures.pigment import Coat, noise
+from modelling.creatures.pigment import Coat, distance_to, noise
 from modelling.creatures.rigging import positions, set_positions
-from modelling.creatures.shapes import ramp
+from modelling.creatures.shapes import MIRROR, ramp, unit
 from painting import pictures
 
 TEXTURE_SIZE = 1024
@@ -67,6 +67,87 @@ def spike(bone, path, radii, colours, sides=4):
             colours[2], ramp(along, 0.4, 0.9)).colours
 
     return Trimming(meshes.from_faces("Spike", vertices, faces), paint, bone)
+
+
+@dataclass
+class Teeth:
+    """How a row of teeth grows from each gum. Lengths are in the skull's own space, as the gums are."""
+
+    count: int  # On the upper gum; the lower one has a tooth less.
+    spread: float  # How far they reach towards the corners of the mouth, where `along` is 1.
+    length: tuple  # In front, less at the corners by this much, and more on a fang by this much.
+    length_jitter: tuple  # The range that each length is multiplied by.
+    lean: float  # How far each tip wanders to the sides.
+    radii: tuple  # At the root and half-way.
+    radii_jitter: tuple
+    fang_at: float = 0.3  # Where along the gum the fangs stand, and how wide their swelling is.
+    fang_width: float = 0.1
+    girth: tuple = (1.0, 0.0)  # The radii are multiplied by the first plus the second on a fang.
+    missing: float = 0.0  # The chance that a tooth has fallen out.
+    flare: tuple = (1, 1, 0)  # A tooth grows out from the gum along its root scaled by this, plus `splay`.
+    splay: tuple = (0, 0.03, 0)
+    stand_off: tuple = (0.002, 0.005, 0.003)  # How far out from the gum the root, the middle and the tip lie.
+    bend: float = 0.58  # The share of its growth the tooth has at its middle.
+    thrust: tuple = (0.0, 0.0)  # How far the tip is pushed outward, and by what share of the tooth's length more.
+    scale: float = 1.0  # Of the radii.
+
+
+def teeth(shape, random, on_head, on_jaw, upper_gum, lower_gum, colours):
+    """Grows a row of teeth of this shape along each gum, the upper pointing down and the lower up."""
+    for bone, place, gum, growth in (("Head", on_head, upper_gum, -1), ("Jaw", on_jaw, lower_gum, 1)):
+        for along in np.linspace(-shape.spread, shape.spread, shape.count - (growth > 0)):
+            if shape.missing and random.uniform() < shape.missing:
+                continue
+            fang = np.exp(-((abs(along) - shape.fang_at) / shape.fang_width) ** 2)
+            front, taper, fang_length = shape.length
+            length = (front - taper * abs(along) + fang_length * fang) * random.uniform(*shape.length_jitter)
+            root = gum(along)
+            outward = unit(root * shape.flare + shape.splay)
+            thrust, thrust_by_length = shape.thrust
+            grown = (np.array([*random.normal(0, shape.lean, 2), growth * length]) + outward * length * thrust_by_length
+                     + outward * thrust)
+            near, middle, far = shape.stand_off
+            path = place(root + outward * near, root + outward * middle + grown * shape.bend,
+                         root + outward * far + grown)
+            girth, fang_girth = shape.girth
+            radii = (np.array(shape.radii) * shape.scale * random.uniform(*shape.radii_jitter)
+                     * (girth + fang_girth * fang))
+            yield spike(bone, path, radii, colours)
+
+
+def eyes(centre, radius, paint, light, glow_reach, sides=6):
+    """A pair of eyeballs moved by the head, the left one at `centre`, that glow about their pupils.
+
+    The glow is full within the second of the `glow_reach` radii of the pupil and fades out by the first.
+    """
+
+    def glow(points):
+        from_pupil = distance_to(points, centre - (0, radius, 0))
+        return np.outer(ramp(from_pupil, radius * glow_reach[0], radius * glow_reach[1]), materials.linear(light))
+
+    for mirror in (np.ones(3), MIRROR):
+        ball = meshes.tube("Eye", [centre * mirror - (0, radius * y, 0) for y in (-0.8, 0.2, 0.85)],
+                           radius * np.array((0.9, 1, 0.55)), sides=sides)
+        yield Trimming(ball, paint, "Head", glow)
+
+
+def glow_about(place, reach, full, light):
+    """The light a hide gives near a place, such as an eye's socket: full within `full` and gone by `reach`."""
+    return lambda points: np.outer(ramp(distance_to(points, place), reach, full), materials.linear(light))
+
+
+def trunk_softness(trunk, trunk_reach, head, head_reach, least, most):
+    """A hide's softness: `least` everywhere, and up to `most` more over the trunk but for near the head.
+
+    The trunk is the points in `trunk` with the reach (outer, inner) of the ramp about them, and the head is the point
+    `head` with the reach (inner, outer) over which the extra softness comes back.
+    """
+
+    def softness(points):
+        on_trunk = ramp(distance_to(points, *trunk), *trunk_reach)
+        return least + most * on_trunk * ramp(distance_to(points, head), *head_reach)
+
+    return softness
 
 
 def dress(name, clay, hide, trimmings):

@@ -6,7 +6,7 @@ differs between them is where the joints lie and how long the hand, its fingers 
 
 import numpy as np
 
-from modelling.creatures.shapes import between, turn
+from modelling.creatures.shapes import between, turn, unit
 
 
 def head_space(centre, scale):
@@ -49,6 +49,16 @@ def hand_space(wrist, along, back, thumbward):
 def thumbward(along, back):
     """The direction from the back of the left hand's frame towards its thumb."""
     return np.cross(back, -along)
+
+
+def hanging_hand(elbow, wrist):
+    """The frame of a left hand that carries on the line of the forearm with its back turned outward.
+
+    Returns the directions along the hand, out of its back and towards its thumb, for `hand_space`.
+    """
+    along = unit(wrist - elbow)
+    back = unit(np.cross((0, 1, 0), -along))
+    return along, back, thumbward(along, back)
 
 
 def bone_table(spine, arm, leg, head_tip, jaw, on_hand, fingers, thumb):

@@ -2,7 +2,7 @@
 
 import numpy as np
 
-from modelling.creatures.anatomy import head_mass
+from modelling.creatures.anatomy import facing_gum, gum_arch, head_mass
 from modelling.creatures.shapes import Ellipsoid, Tube, turn
 from models.monsters.crawler._skeleton import HEAD_SCALE, JAW_REST_DEGREES, on_head, on_jaw
 
@@ -11,16 +11,8 @@ SOCKET = on_head((0.034, -0.07, 0.012))
 BITE_GAP = 0.04
 
 
-def upper_gum(along):
-    """A point of the upper gum in the skull's space: 0 in front, 1 and -1 at the corners of the mouth."""
-    angle = along * np.radians(95)
-    return np.array([0.046 * np.sin(angle), -0.045 - 0.07 * np.cos(angle), -0.05 + 0.02 * along ** 2])
-
-
-def lower_gum(along):
-    """The point of the lower gum that faces upper_gum(along) when the mouth is shut."""
-    return upper_gum(along) * (0.93, 0.97, 1) - (0, 0, BITE_GAP * (1 - 0.2 * along ** 2))
-
+upper_gum = gum_arch(sweep_degrees=95, half_width=0.046, corner=0.045, reach=0.07, height=-0.05, rise=0.02)
+lower_gum = facing_gum(upper_gum, narrowing=(0.93, 0.97, 1), bite_gap=BITE_GAP)
 
 _mass = head_mass(on_head, HEAD_SCALE)
 

@@ -4,10 +4,9 @@ where it touches the ground."""
 import numpy as np
 
 from modelling.creatures.anatomy import gum_line
-from modelling.creatures.dressing import Hide
+from modelling.creatures.dressing import Hide, glow_about, trunk_softness
 from modelling.creatures.pigment import Coat, distance_to, noise
 from modelling.creatures.shapes import ramp
-from modelling.materials import linear
 from models.monsters.crawler._body import vertebrae
 from models.monsters.crawler._head import SOCKET, lower_gum, upper_gum
 from models.monsters.crawler._skeleton import ELBOW, HEAD_CENTRE, KNEE, on_hand, on_head, on_jaw
@@ -82,17 +81,15 @@ def _paint(points, clay):
     return coat.colours
 
 
-def _glow(points):
-    return np.outer(ramp(distance_to(points, on_head((0, -0.04, -0.07))), 0.03, 0.01), linear(MOUTH_LIGHT))
+_glow = glow_about(on_head((0, -0.04, -0.07)), 0.03, 0.01, MOUTH_LIGHT)
 
 
 def _attention(points):
     return ramp(distance_to(points, on_head((0, -0.05, -0.02))), 0.2, 0.13)
 
 
-def _softness(points):
-    trunk = ramp(distance_to(points, (0, -0.2, 0.47), (0, 0.1, 0.5), (0, 0.35, 0.5)), 0.18, 0.1)
-    return 0.006 + 0.014 * trunk * ramp(distance_to(points, HEAD_CENTRE), 0.12, 0.2)
+_softness = trunk_softness(((0, -0.2, 0.47), (0, 0.1, 0.5), (0, 0.35, 0.5)), (0.18, 0.1),
+                           HEAD_CENTRE, (0.12, 0.2), least=0.006, most=0.014)
 
 
 def make_hide(clay):

@@ -2,7 +2,7 @@
 
 import numpy as np
 
-from modelling.creatures.dressing import spike
+from modelling.creatures.dressing import Teeth, spike, teeth
 from modelling.creatures.shapes import MIRROR, unit
 from models.monsters.crawler._body import FINGERS, THUMB, TOES, vertebrae
 from models.monsters.crawler._head import lower_gum, upper_gum
@@ -16,17 +16,8 @@ TOOTH = (0x2A120E, 0x8A7A58, 0xCCC4A6)
 CLAW = (0x2A1512, 0x171210, 0x4E4234)
 SPUR = (0x4A1C17, 0x7A6A50, 0xC2B89C)
 
-
-def _teeth(random):
-    for bone, place, gum, growth in (("Head", on_head, upper_gum, -1), ("Jaw", on_jaw, lower_gum, 1)):
-        for along in np.linspace(-0.95, 0.95, TEETH_PER_JAW - (growth > 0)):
-            fang = np.exp(-((abs(along) - 0.3) / 0.1) ** 2)
-            length = (0.022 - 0.008 * abs(along) + 0.012 * fang) * random.uniform(0.7, 1.25)
-            root = gum(along)
-            outward = unit(root * (1, 1, 0) + (0, 0.03, 0))
-            grown = np.array([*random.normal(0, 0.0025, 2), growth * length]) + outward * length * 0.25
-            path = place(root + outward * 0.002, root + outward * 0.005 + grown * 0.58, root + outward * 0.003 + grown)
-            yield spike(bone, path, np.array((0.005, 0.004)) * random.uniform(0.85, 1.1), TOOTH)
+TEETH = Teeth(TEETH_PER_JAW, spread=0.95, length=(0.022, 0.008, 0.012), length_jitter=(0.7, 1.25), lean=0.0025,
+              radii=(0.005, 0.004), radii_jitter=(0.85, 1.1), thrust=(0, 0.25))
 
 
 def _claws():
@@ -52,4 +43,4 @@ def _spurs(clay, random):
 def make_trimmings(clay, seed):
     """All the trimmings, fitted to the sculpted clay."""
     random = np.random.default_rng(seed)
-    return [*_teeth(random), *_claws(), *_spurs(clay, random)]
+    return [*teeth(TEETH, random, on_head, on_jaw, upper_gum, lower_gum, TOOTH), *_claws(), *_spurs(clay, random)]

@@ -3,10 +3,9 @@
 import numpy as np
 
 from modelling.creatures.anatomy import gum_line
-from modelling.creatures.dressing import Hide
+from modelling.creatures.dressing import Hide, glow_about, trunk_softness
 from modelling.creatures.pigment import Coat, distance_to, noise
 from modelling.creatures.shapes import ramp
-from modelling.materials import linear
 from models.monsters.drowned._body import BURST, vertebrae
 from models.monsters.drowned._head import EYE, lower_gum, upper_gum
 from models.monsters.drowned._skeleton import HEAD_CENTRE, KNEE, SHOULDER, on_head, on_jaw
@@ -77,17 +76,15 @@ def _paint(points, clay):
     return coat.colours
 
 
-def _glow(points):
-    return np.outer(ramp(distance_to(points, EYE), 0.016, 0.004), linear(SOCKET_LIGHT))
+_glow = glow_about(EYE, 0.016, 0.004, SOCKET_LIGHT)
 
 
 def _attention(points):
     return ramp(distance_to(points, on_head((0, -0.05, -0.02))), 0.24, 0.16)
 
 
-def _softness(points):
-    trunk = ramp(distance_to(points, SHOULDER, (0, 0.0, 1.1), (0, 0.0, 1.35), (0, -0.05, 1.55)), 0.26, 0.14)
-    return 0.008 + 0.02 * trunk * ramp(distance_to(points, HEAD_CENTRE), 0.13, 0.2)
+_softness = trunk_softness((SHOULDER, (0, 0.0, 1.1), (0, 0.0, 1.35), (0, -0.05, 1.55)), (0.26, 0.14),
+                           HEAD_CENTRE, (0.13, 0.2), least=0.008, most=0.02)
 
 
 def make_hide(clay):

@@ -5,8 +5,7 @@ It is shorter than a man and far wider, bent forward under its own weight, with 
 
 import numpy as np
 
-from modelling.creatures.shapes import unit
-from modelling.creatures.skeleton import bone_table, hand_space, head_space, jaw_space, thumbward
+from modelling.creatures.skeleton import bone_table, hand_space, hanging_hand, head_space, jaw_space
 
 PELVIS = np.array([0, 0.05, 0.98])
 WAIST = np.array([0, 0.075, 1.12])
@@ -29,9 +28,7 @@ JAW_HINGE = np.array([0, -0.005, -0.025])
 # The jaw hangs open, slack, and is sculpted so that the lips do not fuse.
 JAW_REST_DEGREES = 24
 
-HAND_ALONG = unit(WRIST - ELBOW)
-HAND_BACK = unit(np.cross((0, 1, 0), -HAND_ALONG))
-HAND_THUMBWARD = thumbward(HAND_ALONG, HAND_BACK)
+HAND_ALONG, HAND_BACK, HAND_THUMBWARD = hanging_hand(ELBOW, WRIST)
 # The left arm ends in a hand stretched by the water to half as long again as the right, so it reaches the knee.
 LONG_HAND = 1.7
 

@@ -3,10 +3,9 @@
 import numpy as np
 
 from modelling import meshes
-from modelling.creatures.dressing import Trimming, spike
-from modelling.creatures.pigment import Coat, distance_to, noise
+from modelling.creatures.dressing import Teeth, Trimming, eyes, spike, teeth
+from modelling.creatures.pigment import Coat, noise
 from modelling.creatures.shapes import MIRROR, ramp, unit
-from modelling.materials import linear
 from models.monsters.drowned._body import FINGERS, LONG_FINGERS, THUMB, TOES
 from models.monsters.drowned._head import EYE, lower_gum, upper_gum
 from models.monsters.drowned._skeleton import HAND_BACK, on_head, on_jaw
@@ -20,18 +19,9 @@ WEED_STRANDS = 16
 TOOTH = (0x2A1A12, 0x6E6548, 0xA49B7C)
 CLAW = (0x2A2420, 0x181614, 0x4A4436)
 
-
-def _teeth(random):
-    for bone, place, gum, growth in (("Head", on_head, upper_gum, -1), ("Jaw", on_jaw, lower_gum, 1)):
-        for along in np.linspace(-0.9, 0.9, TEETH_PER_JAW - (growth > 0)):
-            if random.uniform() < 0.18:
-                continue  # The water has loosened some of them out.
-            length = (0.02 - 0.006 * abs(along)) * random.uniform(0.6, 1.25)
-            root = gum(along)
-            outward = unit(root * (1, 1, 0) + (0, 0.03, 0))
-            grown = np.array([*random.normal(0, 0.003, 2), growth * length])
-            path = place(root + outward * 0.002, root + outward * 0.005 + grown * 0.58, root + outward * 0.003 + grown)
-            yield spike(bone, path, np.array((0.0072, 0.0058)) * random.uniform(0.9, 1.1), TOOTH)
+# The water has loosened some of them out.
+TEETH = Teeth(TEETH_PER_JAW, spread=0.9, length=(0.02, 0.006, 0), length_jitter=(0.6, 1.25), lean=0.003,
+              radii=(0.0072, 0.0058), radii_jitter=(0.9, 1.1), missing=0.18)
 
 
 def _claws():
@@ -46,18 +36,8 @@ def _claws():
         yield spike(bone, path * mirror, (0.011, 0.008), CLAW)
 
 
-def _eyes():
-    def paint(points):
-        return Coat(points, 0x9AA294).glaze(0x5E6656, ramp(noise(points, 200, 71, octaves=1), 0, 1.5)).colours
-
-    def glow(points):
-        return np.outer(ramp(distance_to(points, EYE - (0, EYE_RADIUS, 0)), EYE_RADIUS * 1.4, EYE_RADIUS * 0.3),
-                        linear(EYE_LIGHT))
-
-    for mirror in (np.ones(3), MIRROR):
-        ball = meshes.tube("Eye", [EYE * mirror - (0, EYE_RADIUS * y, 0) for y in (-0.8, 0.2, 0.85)],
-                           EYE_RADIUS * np.array((0.9, 1, 0.55)), sides=6)
-        yield Trimming(ball, paint, "Head", glow)
+def _paint_eye(points):
+    return Coat(points, 0x9AA294).glaze(0x5E6656, ramp(noise(points, 200, 71, octaves=1), 0, 1.5)).colours
 
 
 def _paint_weed(points):
@@ -91,4 +71,5 @@ def _weed(clay, random):
 def make_trimmings(clay, seed):
     """All the trimmings, fitted to the sculpted clay."""
     random = np.random.default_rng(seed)
-    return [*_teeth(random), *_claws(), *_eyes(), _weed(clay, random)]
+    return [*teeth(TEETH, random, on_head, on_jaw, upper_gum, lower_gum, TOOTH), *_claws(),
+            *eyes(EYE, EYE_RADIUS, _paint_eye, EYE_LIGHT, (1.4, 0.3)), _weed(clay, random)]

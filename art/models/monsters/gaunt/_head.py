@@ -2,7 +2,7 @@
 
 import numpy as np
 
-from modelling.creatures.anatomy import head_mass
+from modelling.creatures.anatomy import facing_gum, gum_arch, head_mass
 from modelling.creatures.shapes import Ellipsoid, Tube, turn
 from models.monsters.gaunt._skeleton import HEAD_SCALE, JAW_REST_DEGREES, on_head, on_jaw
 
@@ -10,16 +10,8 @@ EYE = on_head((0.028, -0.067, -0.004))
 BITE_GAP = 0.043
 
 
-def upper_gum(along):
-    """A point of the upper gum in the skull's space: 0 in front, 1 and -1 at the corners of the grin."""
-    angle = along * np.radians(92)
-    return np.array([0.049 * np.sin(angle), -0.036 - 0.062 * np.cos(angle), -0.066 + 0.028 * along ** 2])
-
-
-def lower_gum(along):
-    """The point of the lower gum that faces upper_gum(along) when the mouth is shut."""
-    return upper_gum(along) * (0.94, 0.98, 1) - (0, 0, BITE_GAP * (1 - 0.2 * along ** 2))
-
+upper_gum = gum_arch(sweep_degrees=92, half_width=0.049, corner=0.036, reach=0.062, height=-0.066, rise=0.028)
+lower_gum = facing_gum(upper_gum, narrowing=(0.94, 0.98, 1), bite_gap=BITE_GAP)
 
 _mass = head_mass(on_head, HEAD_SCALE)
 

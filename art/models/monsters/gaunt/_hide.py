@@ -3,10 +3,9 @@
 import numpy as np
 
 from modelling.creatures.anatomy import gum_line
-from modelling.creatures.dressing import Hide
+from modelling.creatures.dressing import Hide, glow_about, trunk_softness
 from modelling.creatures.pigment import Coat, distance_to, noise
 from modelling.creatures.shapes import ramp, spline
-from modelling.materials import linear
 from models.monsters.gaunt._body import vertebrae
 from models.monsters.gaunt._head import EYE, lower_gum, upper_gum
 from models.monsters.gaunt._skeleton import ELBOW, HEAD_CENTRE, KNEE, SHOULDER, on_hand, on_head, on_jaw
@@ -83,17 +82,15 @@ def _paint(points, clay):
     return coat.colours
 
 
-def _glow(points):
-    return np.outer(ramp(distance_to(points, EYE), 0.018, 0.005), linear(SOCKET_LIGHT))
+_glow = glow_about(EYE, 0.018, 0.005, SOCKET_LIGHT)
 
 
 def _attention(points):
     return ramp(distance_to(points, on_head((0, -0.05, -0.01))), 0.24, 0.17)
 
 
-def _softness(points):
-    trunk = ramp(distance_to(points, SHOULDER, (0, 0.06, 1.15), (0, 0.06, 1.35), (0, -0.1, 1.75)), 0.22, 0.12)
-    return 0.007 + 0.016 * trunk * ramp(distance_to(points, HEAD_CENTRE), 0.14, 0.22)
+_softness = trunk_softness((SHOULDER, (0, 0.06, 1.15), (0, 0.06, 1.35), (0, -0.1, 1.75)), (0.22, 0.12),
+                           HEAD_CENTRE, (0.14, 0.22), least=0.007, most=0.016)
 
 
 def make_hide(clay):

@@ -2,8 +2,7 @@
 
 import numpy as np
 
-from modelling.creatures.shapes import unit
-from modelling.creatures.skeleton import bone_table, hand_space, head_space, jaw_space, thumbward
+from modelling.creatures.skeleton import bone_table, hand_space, hanging_hand, head_space, jaw_space
 
 PELVIS = np.array([0, 0.06, 1.08])
 WAIST = np.array([0, 0.085, 1.22])
@@ -26,9 +25,7 @@ JAW_HINGE = np.array([0, -0.005, -0.025])
 # The mouth is sculpted ajar, so that the jaws do not fuse.
 JAW_REST_DEGREES = 20
 
-HAND_ALONG = unit(WRIST - ELBOW)
-HAND_BACK = unit(np.cross((0, 1, 0), -HAND_ALONG))
-HAND_THUMBWARD = thumbward(HAND_ALONG, HAND_BACK)
+HAND_ALONG, HAND_BACK, HAND_THUMBWARD = hanging_hand(ELBOW, WRIST)
 
 
 on_head = head_space(HEAD_CENTRE, HEAD_SCALE)

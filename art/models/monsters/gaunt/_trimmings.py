@@ -3,10 +3,9 @@
 import numpy as np
 
 from modelling import meshes
-from modelling.creatures.dressing import Trimming, spike
-from modelling.creatures.pigment import Coat, distance_to, noise
+from modelling.creatures.dressing import Teeth, Trimming, eyes, spike, teeth
+from modelling.creatures.pigment import Coat, noise
 from modelling.creatures.shapes import MIRROR, ramp, unit
-from modelling.materials import linear
 from models.monsters.gaunt._body import FINGERS, THUMB, TOES, vertebrae
 from models.monsters.gaunt._head import EYE, lower_gum, upper_gum
 from models.monsters.gaunt._skeleton import HAND_BACK, on_head, on_jaw
@@ -23,17 +22,9 @@ TOOTH = (0x24100C, 0x857450, 0xC4BC9E)
 CLAW = (0x2A1512, 0x1A1412, 0x5A4A38)
 SPUR = (0x471A16, 0x74624A, 0xBDB296)
 
-
-def _teeth(random):
-    for bone, place, gum, growth in (("Head", on_head, upper_gum, -1), ("Jaw", on_jaw, lower_gum, 1)):
-        for along in np.linspace(-0.94, 0.94, TEETH_PER_JAW - (growth > 0)):
-            fang = np.exp(-((abs(along) - 0.33) / 0.09) ** 2)
-            length = (0.029 - 0.007 * abs(along) + 0.009 * fang) * random.uniform(0.68, 1.2)
-            root = gum(along)
-            outward = unit(root * (1, 1, 0) + (0, 0.03, 0))
-            grown = np.array([*random.normal(0, 0.0022, 2), growth * length])
-            path = place(root + outward * 0.002, root + outward * 0.0052 + grown * 0.58, root + outward * 0.003 + grown)
-            yield spike(bone, path, np.array((0.0066, 0.0052)) * random.uniform(0.9, 1.1), TOOTH)
+TEETH = Teeth(TEETH_PER_JAW, spread=0.94, length=(0.029, 0.007, 0.009), length_jitter=(0.68, 1.2), lean=0.0022,
+              radii=(0.0066, 0.0052), radii_jitter=(0.9, 1.1), fang_at=0.33, fang_width=0.09,
+              stand_off=(0.002, 0.0052, 0.003))
 
 
 def _claws():
@@ -53,17 +44,6 @@ def _spurs(clay, random):
         sweep = np.array([random.normal(0, 0.12), 0.25, -0.15])
         path = [root, root + outward * length / 2, root + (outward + sweep) * length]
         yield spike(bone, path, (0.016, 0.009), SPUR, sides=5)
-
-
-def _eyes():
-    def glow(points):
-        from_pupil = distance_to(points, EYE - (0, EYE_RADIUS, 0))
-        return np.outer(ramp(from_pupil, EYE_RADIUS * 1.3, EYE_RADIUS * 0.3), linear(EYE_LIGHT))
-
-    for _, mirror in SIDES:
-        ball = meshes.tube("Eye", [EYE * mirror - (0, EYE_RADIUS * y, 0) for y in (-0.8, 0.2, 0.85)],
-                           EYE_RADIUS * np.array((0.9, 1, 0.55)), sides=6)
-        yield Trimming(ball, lambda points: Coat(points, 0x181410).colours, "Head", glow)
 
 
 def _paint_rags(points):
@@ -97,7 +77,12 @@ def _rags(clay, random):
     return Trimming(meshes.from_faces("Rags", np.concatenate(rows), faces), _paint_rags)
 
 
+def _paint_eye(points):
+    return Coat(points, 0x181410).colours
+
+
 def make_trimmings(clay, seed):
     """All the trimmings, fitted to the sculpted clay."""
     random = np.random.default_rng(seed)
-    return [*_teeth(random), *_claws(), *_spurs(clay, random), *_eyes(), _rags(clay, random)]
+    return [*teeth(TEETH, random, on_head, on_jaw, upper_gum, lower_gum, TOOTH), *_claws(), *_spurs(clay, random),
+            *eyes(EYE, EYE_RADIUS, _paint_eye, EYE_LIGHT, (1.3, 0.3)), _rags(clay, random)]

@@ -3,7 +3,7 @@ under the ears, so that every tooth of both jaws shows."""
 
 import numpy as np
 
-from modelling.creatures.anatomy import head_mass
+from modelling.creatures.anatomy import facing_gum, gum_arch, head_mass
 from modelling.creatures.shapes import Ellipsoid, Tube, turn
 from models.monsters.hollowgrin._skeleton import HEAD_SCALE, JAW_REST_DEGREES, on_head, on_jaw
 
@@ -12,16 +12,8 @@ BITE_GAP = 0.032
 SNOUT = 0.17
 
 
-def upper_gum(along):
-    """A point of the upper gum in the skull's space: 0 at the front, 1 and -1 at the corners of the grin."""
-    angle = along * np.radians(90)
-    return np.array([0.036 * np.sin(angle), -0.012 - (SNOUT - 0.012) * np.cos(angle), -0.05 + 0.018 * along ** 2])
-
-
-def lower_gum(along):
-    """The point of the lower gum that faces upper_gum(along) when the mouth is shut."""
-    return upper_gum(along) * (0.93, 0.97, 1) - (0, 0, BITE_GAP * (1 - 0.2 * along ** 2))
-
+upper_gum = gum_arch(sweep_degrees=90, half_width=0.036, corner=0.012, reach=SNOUT - 0.012, height=-0.05, rise=0.018)
+lower_gum = facing_gum(upper_gum, narrowing=(0.93, 0.97, 1), bite_gap=BITE_GAP)
 
 _mass = head_mass(on_head, HEAD_SCALE)
 

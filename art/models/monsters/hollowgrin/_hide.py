@@ -4,10 +4,9 @@ to bone on every ridge, and bare bone over the face."""
 import numpy as np
 
 from modelling.creatures.anatomy import gum_line
-from modelling.creatures.dressing import Hide
+from modelling.creatures.dressing import Hide, glow_about, trunk_softness
 from modelling.creatures.pigment import Coat, distance_to, noise
 from modelling.creatures.shapes import ramp, spline
-from modelling.materials import linear
 from models.monsters.hollowgrin._body import vertebrae
 from models.monsters.hollowgrin._head import EYE, lower_gum, upper_gum
 from models.monsters.hollowgrin._skeleton import (ANKLE, ELBOW, HEAD_CENTRE, KNEE, SHOULDER, WRIST, on_hand, on_head,
@@ -99,8 +98,7 @@ def _paint(points, clay):
     return coat.colours
 
 
-def _glow(points):
-    return np.outer(ramp(distance_to(points, EYE), 0.04, 0.012), linear(SOCKET_LIGHT))
+_glow = glow_about(EYE, 0.04, 0.012, SOCKET_LIGHT)
 
 
 def _attention(points):
@@ -108,9 +106,8 @@ def _attention(points):
                       0.5 * ramp(distance_to(points, on_hand((0.3, 0, 0)), WRIST), 0.3, 0.1))
 
 
-def _softness(points):
-    trunk = ramp(distance_to(points, SHOULDER, (0, 0.12, 2.1), (0, 0.14, 2.45), (0, -0.15, 3.2)), 0.42, 0.24)
-    return 0.014 + 0.03 * trunk * ramp(distance_to(points, HEAD_CENTRE), 0.3, 0.45)
+_softness = trunk_softness((SHOULDER, (0, 0.12, 2.1), (0, 0.14, 2.45), (0, -0.15, 3.2)), (0.42, 0.24),
+                           HEAD_CENTRE, (0.3, 0.45), least=0.014, most=0.03)
 
 
 def make_hide(clay):

@@ -7,8 +7,7 @@ the arms hang to the knees.
 
 import numpy as np
 
-from modelling.creatures.shapes import unit
-from modelling.creatures.skeleton import bone_table, hand_space, head_space, jaw_space, thumbward
+from modelling.creatures.skeleton import bone_table, hand_space, hanging_hand, head_space, jaw_space
 
 PELVIS = np.array([0, 0.10, 2.02])
 WAIST = np.array([0, 0.17, 2.34])
@@ -32,9 +31,7 @@ JAW_HINGE = np.array([0, 0.0, -0.03])
 # The mouth is sculpted ajar, so that the jaws do not fuse.
 JAW_REST_DEGREES = 16
 
-HAND_ALONG = unit(WRIST - ELBOW)
-HAND_BACK = unit(np.cross((0, 1, 0), -HAND_ALONG))
-HAND_THUMBWARD = thumbward(HAND_ALONG, HAND_BACK)
+HAND_ALONG, HAND_BACK, HAND_THUMBWARD = hanging_hand(ELBOW, WRIST)
 KNUCKLES = 0.22
 FINGER_LENGTH = 0.52
 

@@ -4,10 +4,9 @@ that branch from its skull and give it its shape in the fog."""
 import numpy as np
 
 from modelling import meshes
-from modelling.creatures.dressing import Trimming, spike
-from modelling.creatures.pigment import Coat, distance_to, noise
+from modelling.creatures.dressing import Teeth, Trimming, eyes, spike, teeth
+from modelling.creatures.pigment import Coat, noise
 from modelling.creatures.shapes import MIRROR, ramp, unit
-from modelling.materials import linear
 from models.monsters.hollowgrin._body import FINGERS, SPUR, THUMB, TOES, vertebrae
 from models.monsters.hollowgrin._head import EYE, lower_gum, upper_gum
 from models.monsters.hollowgrin._skeleton import ELBOW, HAND_BACK, HEAD_SCALE, SHOULDER, WRIST, on_head, on_jaw
@@ -25,18 +24,10 @@ CLAW = (0x23130F, 0x17120F, 0x4E4234)
 QUILL = (0x3A1A15, 0x5E5040, 0xB4A88A)
 ANTLER = (0x2E2A22, 0x5C5444, 0xA69A7C)
 
-
-def _teeth(random):
-    for bone, place, gum, growth in (("Head", on_head, upper_gum, -1), ("Jaw", on_jaw, lower_gum, 1)):
-        for along in np.linspace(-0.96, 0.96, TEETH_PER_JAW - (growth > 0)):
-            fang = np.exp(-((abs(along) - 0.3) / 0.08) ** 2)
-            length = (0.026 - 0.012 * abs(along) + 0.016 * fang) * random.uniform(0.7, 1.25)
-            root = gum(along)
-            outward = unit(root * (1, 0.4, 0) + (0, -0.01, 0))
-            grown = np.array([*random.normal(0, 0.0025, 2), growth * length]) + outward * 0.004
-            path = place(root + outward * 0.004, root + outward * 0.007 + grown * 0.55, root + outward * 0.005 + grown)
-            radii = np.array((0.0062, 0.0045)) * HEAD_SCALE * random.uniform(0.85, 1.1) * (0.75 + 0.45 * fang)
-            yield spike(bone, path, radii, TOOTH)
+TEETH = Teeth(TEETH_PER_JAW, spread=0.96, length=(0.026, 0.012, 0.016), length_jitter=(0.7, 1.25), lean=0.0025,
+              radii=(0.0062, 0.0045), radii_jitter=(0.85, 1.1), fang_at=0.3, fang_width=0.08, girth=(0.75, 0.45),
+              flare=(1, 0.4, 0), splay=(0, -0.01, 0), stand_off=(0.004, 0.007, 0.005), bend=0.55, thrust=(0.004, 0),
+              scale=HEAD_SCALE)
 
 
 def _claws():
@@ -114,19 +105,13 @@ def _moss(random):
     return Trimming(meshes.from_faces("Moss", np.array(vertices), faces), _paint_moss)
 
 
-def _eyes():
-    def glow(points):
-        from_pupil = distance_to(points, EYE - (0, EYE_RADIUS, 0))
-        return np.outer(ramp(from_pupil, EYE_RADIUS * 1.4, EYE_RADIUS * 0.2), linear(EYE_LIGHT))
-
-    for _, mirror in SIDES:
-        ball = meshes.tube("Eye", [EYE * mirror - (0, EYE_RADIUS * y, 0) for y in (-0.8, 0.2, 0.85)],
-                           EYE_RADIUS * np.array((0.9, 1, 0.55)), sides=10)
-        yield Trimming(ball, lambda points: Coat(points, 0x14120E).colours, "Head", glow)
+def _paint_eye(points):
+    return Coat(points, 0x14120E).colours
 
 
 def make_trimmings(clay, seed):
     """All the trimmings, fitted to the sculpted clay."""
     random = np.random.default_rng(seed)
     antlers = [part for _, mirror in SIDES for part in _antler(random, mirror)]
-    return [*_teeth(random), *_claws(), *_quills(clay, random), *antlers, *_eyes(), _moss(random)]
+    return [*teeth(TEETH, random, on_head, on_jaw, upper_gum, lower_gum, TOOTH), *_claws(), *_quills(clay, random),
+            *antlers, *eyes(EYE, EYE_RADIUS, _paint_eye, EYE_LIGHT, (1.4, 0.2), sides=10), _moss(random)]
