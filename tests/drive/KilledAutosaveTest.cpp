@@ -37,10 +37,7 @@ scene "{forest}/Menu.json"
 wait 0.1
 click Menus/Main/Play
 click Menus/Play/Tabs/Continue
-click Menus/Play/Tab/Saved/Slots/Slot2
-until Engine.Scene == "Level_A" 30
-until DataHandler.Current != null 10
-until DataHandler.IsLoading == false 5
+{slot2}
 walk Locks/Key
 face Locks/Key
 key E tap
@@ -64,13 +61,8 @@ wait 0.1
 click Menus/Main/Play
 click Menus/Play/Tabs/Continue
 expect PlayMenuGroup.items.Count == 2
-click Menus/Play/Tab/Saved/Slots/Slot2
-until Engine.Scene == "Level_A" 30
-until DataHandler.Current != null 10
-until DataHandler.IsLoading == false 5
-get Player:Transform.Position
-get Player.Health
-get Inventory.Contents
+{slot2}
+{carried}
 get Hazards/Palisade:BreakableComponent.IsBreaked
 get Monsters/MarshGaunt:HealthController.Health
 get Zones/Yard:MapChunk.isOpened
@@ -81,14 +73,23 @@ click Pause/Menu/Entries/Leave
 wait 0.1
 click Menus/Main/Play
 click Menus/Play/Tabs/Continue
-click Menus/Play/Tab/Saved/Slots/Slot1
+{slot1}
+{carried}
+)";
+
+/// Opens a saved slot from the list of saved games and waits until its level has loaded.
+std::string ContinueSlot(int slot) {
+    return fmt::format(R"(click Menus/Play/Tab/Saved/Slots/Slot{}
 until Engine.Scene == "Level_A" 30
 until DataHandler.Current != null 10
-until DataHandler.IsLoading == false 5
-get Player:Transform.Position
+until DataHandler.IsLoading == false 5)",
+                       slot);
+}
+
+/// What the player has on them, printed.
+constexpr std::string_view Carried = R"(get Player:Transform.Position
 get Player.Health
-get Inventory.Contents
-)";
+get Inventory.Contents)";
 
 /// Runs the driver, as a phone runs the game, on a user's folder that outlives each run.
 class KilledAutosaveTest : public testing::Test {
@@ -96,7 +97,8 @@ protected:
     CommandResult Drive(std::string_view script, const fs::path& userFolder, int allowed = 0) const {
         const std::string text =
             fmt::format(fmt::runtime(script), fmt::arg("forest", (ProjectFolder() / "tests/play/forest").string()),
-                        fmt::arg("allowed", allowed));
+                        fmt::arg("allowed", allowed), fmt::arg("slot1", ContinueSlot(1)),
+                        fmt::arg("slot2", ContinueSlot(2)), fmt::arg("carried", Carried));
         const fs::path file = Scratch.Write("script.txt", text);
         // A killed driver leaves its own throw-away folder behind, so it is made in here. The shell's word on the
         // killing is kept with the output, by a shell that lives on after the driver.

@@ -1,43 +1,20 @@
-#include "AnimationTest.h"
+#include "MonsterClipTest.h"
 
 namespace hg {
 namespace {
 
 // The crawler's clips, played on its own model. It walks on its hands as well as its feet, so all four must bear it
 // without sliding, and its bite must have reached the player when the monster's code deals the damage.
-class CrawlerClipTest : public AnimationTest {
+class CrawlerClipTest : public MonsterClipTest {
 protected:
     void SetUp() override {
-        WriteData("graph.json", R"({"type": "AnimatorGraph", "Model": "models/monsters/crawler.glb",
+        LoadMonster("Crawler", "models/monsters/crawler.glb", R"(
             "States": {"Idle": {"Clip": "Idle", "Loop": true}, "Walk": {"Clip": "Walk", "Loop": true},
                        "Run": {"Clip": "Run", "Loop": true}, "Attack1": {"Clip": "Attack1"},
-                       "Attack2": {"Clip": "Attack2"}, "Hit": {"Clip": "Hit"}, "PlayerLost": {"Clip": "PlayerLost"}}})");
-        LoadScene(R"({"name": "Crawler", "template": "models/monsters/crawler.glb",
-                      "components": {"Animator": {"Graph": "graph.json"}}})");
+                       "Attack2": {"Clip": "Attack2"}, "Hit": {"Clip": "Hit"}, "PlayerLost": {"Clip": "PlayerLost"}})");
     }
 
-    static Transform& Bone(std::string_view name) {
-        for (const Ref<Transform>& bone : At("Crawler").GetAllInChildren<Transform>()) {
-            if (bone->Object().Name() == name)
-                return *bone;
-        }
-        throw std::out_of_range(std::string(name));
-    }
-
-    void PlayFor(std::string_view state, float seconds) {
-        At<Animator>("Crawler").Play(std::string(state));
-        RunFrames();
-        Pass(seconds);
-    }
-
-    static float Lowest() {
-        float lowest = 1e9f;
-        for (const Ref<Transform>& bone : At("Crawler").GetAllInChildren<Transform>())
-            lowest = std::min(lowest, bone->Position().y);
-        return lowest;
-    }
-
-    static float Reach() {
+    [[nodiscard]] float Reach() const {
         return std::max({Bone("Jaw").Position().z, Bone("ClawsLeft").Position().z, Bone("ClawsRight").Position().z});
     }
 };

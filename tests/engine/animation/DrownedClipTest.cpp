@@ -1,44 +1,21 @@
-#include "AnimationTest.h"
+#include "MonsterClipTest.h"
 
 namespace hg {
 namespace {
 
 // The drowned's clips, played on its own model. Its speeds and its reach in the template are taken from them: a slow
 // gait whose feet stay on the ground, and blows that have landed when the damage is dealt.
-class DrownedClipTest : public AnimationTest {
+class DrownedClipTest : public MonsterClipTest {
 protected:
     void SetUp() override {
-        WriteData("graph.json", R"({"type": "AnimatorGraph", "Model": "models/monsters/drowned.glb",
+        LoadMonster("Drowned", "models/monsters/drowned.glb", R"(
             "States": {"Idle": {"Clip": "Idle", "Loop": true}, "Walk": {"Clip": "Walk", "Loop": true},
                        "Run": {"Clip": "Run", "Loop": true}, "Attack1": {"Clip": "Attack1"},
                        "Attack2": {"Clip": "Attack2"}, "Hit": {"Clip": "Hit"},
-                       "PlayerLost": {"Clip": "PlayerLost"}}})");
-        LoadScene(R"({"name": "Drowned", "template": "models/monsters/drowned.glb",
-                      "components": {"Animator": {"Graph": "graph.json"}}})");
+                       "PlayerLost": {"Clip": "PlayerLost"}})");
     }
 
-    static Transform& Bone(std::string_view name) {
-        for (const Ref<Transform>& bone : At("Drowned").GetAllInChildren<Transform>()) {
-            if (bone->Object().Name() == name)
-                return *bone;
-        }
-        throw std::out_of_range(std::string(name));
-    }
-
-    void PlayFor(std::string_view state, float seconds) {
-        At<Animator>("Drowned").Play(std::string(state));
-        RunFrames();
-        Pass(seconds);
-    }
-
-    static float Lowest() {
-        float lowest = 1e9f;
-        for (const Ref<Transform>& bone : At("Drowned").GetAllInChildren<Transform>())
-            lowest = std::min(lowest, bone->Position().y);
-        return lowest;
-    }
-
-    static float Reach() {
+    [[nodiscard]] float Reach() const {
         return std::max(Bone("ClawsLeft").Position().z, Bone("ClawsRight").Position().z) - Bone("Hips").Position().z;
     }
 };

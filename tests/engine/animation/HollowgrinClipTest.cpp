@@ -1,46 +1,22 @@
-#include "AnimationTest.h"
+#include "MonsterClipTest.h"
 
 namespace hg {
 namespace {
 
 // The Hollowgrin's clips, played on its own model. The monster's code leans on what these check: a gait that stays on
 // the ground, a strike that has reached its target when the damage is dealt, and a fall that ends where lying begins.
-class HollowgrinClipTest : public AnimationTest {
+class HollowgrinClipTest : public MonsterClipTest {
 protected:
     void SetUp() override {
-        WriteData("graph.json", R"({"type": "AnimatorGraph", "Model": "models/monsters/hollowgrin.glb",
+        LoadMonster("Hollowgrin", "models/monsters/hollowgrin.glb", R"(
             "States": {"Idle": {"Clip": "Idle", "Loop": true}, "Walk": {"Clip": "Walk", "Loop": true},
                        "Run": {"Clip": "Run", "Loop": true}, "Attack_Swipe": {"Clip": "Attack_Swipe"},
                        "Attack_Slam": {"Clip": "Attack_Slam"}, "Attack_Grab": {"Clip": "Attack_Grab"},
                        "Stun_Fall": {"Clip": "Stun_Fall"}, "Stun_Lie": {"Clip": "Stun_Lie", "Loop": true},
-                       "Stun_Rise": {"Clip": "Stun_Rise"}, "Hit": {"Clip": "Hit"}, "Roar": {"Clip": "Roar"}}})");
-        LoadScene(R"({"name": "Hollowgrin", "template": "models/monsters/hollowgrin.glb",
-                      "components": {"Animator": {"Graph": "graph.json"}}})");
+                       "Stun_Rise": {"Clip": "Stun_Rise"}, "Hit": {"Clip": "Hit"}, "Roar": {"Clip": "Roar"}})");
     }
 
-    static Transform& Bone(std::string_view name) {
-        for (const Ref<Transform>& bone : At("Hollowgrin").GetAllInChildren<Transform>()) {
-            if (bone->Object().Name() == name)
-                return *bone;
-        }
-        throw std::out_of_range(std::string(name));
-    }
-
-    /// Plays a state from its start for some seconds.
-    void PlayFor(std::string_view state, float seconds) {
-        At<Animator>("Hollowgrin").Play(std::string(state));
-        RunFrames();
-        Pass(seconds);
-    }
-
-    static float Lowest() {
-        float lowest = 1e9f;
-        for (const Ref<Transform>& bone : At("Hollowgrin").GetAllInChildren<Transform>())
-            lowest = std::min(lowest, bone->Position().y);
-        return lowest;
-    }
-
-    static float Reach() {
+    [[nodiscard]] float Reach() const {
         return std::max(Bone("ClawsLeft").Position().z, Bone("ClawsRight").Position().z) - Bone("Hips").Position().z;
     }
 };

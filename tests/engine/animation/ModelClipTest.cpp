@@ -1,4 +1,4 @@
-#include "AnimationTest.h"
+#include "MonsterClipTest.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/data/DataFiles.h"
 #include "support/Near.h"
@@ -6,31 +6,19 @@
 namespace hg {
 namespace {
 
-class ModelClipTest : public AnimationTest {
+class ModelClipTest : public MonsterClipTest {
 protected:
-    static Transform& Bone(std::string_view name) {
-        for (const Ref<Transform>& bone : At("Gaunt").GetAllInChildren<Transform>()) {
-            if (bone->Object().Name() == name)
-                return *bone;
-        }
-        throw std::out_of_range(std::string(name));
-    }
-
-    static Animator& Gaunt() { return At<Animator>("Gaunt"); }
-
-    void LoadGaunt() const {
-        WriteData("graph.json", R"({"type": "AnimatorGraph", "Model": "models/monsters/gaunt.glb",
+    void LoadGaunt() {
+        LoadMonster("Gaunt", "models/monsters/gaunt.glb", R"(
             "Parameters": {"moving": 0},
             "States": {"Moving": {"Clips": ["Idle", "Walk", "Run"], "BlendBy": "moving", "Loop": true},
-                       "Attack1": {"Clip": "Attack1"}}})");
-        LoadScene(R"({"name": "Gaunt", "template": "models/monsters/gaunt.glb",
-                      "components": {"Animator": {"Graph": "graph.json"}}})");
+                       "Attack1": {"Clip": "Attack1"}})");
     }
 };
 
 TEST_F(ModelClipTest, TheGauntWalksUprightWithItsLeftFootOnTheLeftAndPushesTheGroundBack) {
     LoadGaunt();
-    Gaunt().SetFloat("moving", 1.0f);
+    Animation().SetFloat("moving", 1.0f);
     RunFrames();
     float groundCovered = 0.0f;
     for (int frame = 0; frame < 84; ++frame) {
@@ -49,7 +37,7 @@ TEST_F(ModelClipTest, TheGauntWalksUprightWithItsLeftFootOnTheLeftAndPushesTheGr
 
 TEST_F(ModelClipTest, AClipPlaysOnAnotherRigThatHasOnlySomeOfItsBones) {
     LoadGaunt();
-    Gaunt().Play("Attack1");
+    Animation().Play("Attack1");
     Pass(0.5f);
     const Pose hips = Bone("Hips").LocalPose();
     const Quaternion arm = Bone("UpperArmRight").LocalRotation();
