@@ -4,31 +4,21 @@
 #include "engine/scene/ComponentType.h"
 #include "engine/ui/Label.h"
 #include "framework/core/game/WorldLinks.h"
+#include "support/HitTarget.h"
 
 namespace hg {
 namespace {
 
 using testing::ElementsAre;
 
-/// Both kinds of thing that a ray can hurt.
-class ShootingTarget final : public Component, public IDamageable, public IHitZone {
-public:
-    void TakeDamage(const HealthEventData& data) override { Damages.push_back(data); }
-    void TakeShot(const HealthEventData& data) override { Shots.push_back(data); }
-    Ref<LivingEntity> GetEntity() const override { return nullptr; }
-
-    std::vector<HealthEventData> Damages;
-    std::vector<HealthEventData> Shots;
-};
-
 class GunTest : public ArmedPlayerTest {
 protected:
-    GunTest() { ComponentTypes::Register<ShootingTarget>(); }
+    GunTest() { ComponentTypes::Register<HitTarget>(); }
 
     /// Its face is 10 m ahead.
     static constexpr std::string_view Wall = R"({"name": "Wall", "position": [0, 0, 10.5], "components": {
         "BoxCollider": {"Size": [20, 20, 1]}, "RigidBody": {"Mass": 1000, "UsesGravity": false},
-        "ShootingTarget": {}}})";
+        "HitTarget": {}}})";
 
     /// Tries in every frame, and returns the cartridges spent.
     int HoldTrigger(Attempt<>& use, float seconds) {
@@ -48,7 +38,7 @@ TEST_F(GunTest, EveryPelletHurtsPushesAndIsReportedForOneCartridge) {
     TheGun().WeaponShoot.AddListener([&](const std::optional<Hit>& hit) { rays.push_back(hit.has_value()); });
 
     ASSERT_TRUE(ThePlayer().UseOnce.Try());
-    const ShootingTarget& wall = At<ShootingTarget>("Wall");
+    const HitTarget& wall = At<HitTarget>("Wall");
     EXPECT_EQ(rays, std::vector(8, true));
     EXPECT_EQ(wall.Damages.size(), 8u);
     ASSERT_EQ(wall.Shots.size(), 8u);
@@ -74,7 +64,7 @@ TEST_F(GunTest, SpreadFollowsTheStance) {
     Load(R"("m_Shooting": {"SpreadOverTime": [[0, 2]], "CrouchSpreadFactor": 0.5})", Wall);
     Arm(10, 0);
     const auto widestDegrees = [] {
-        std::vector<HealthEventData>& shots = At<ShootingTarget>("Wall").Shots;
+        std::vector<HealthEventData>& shots = At<HitTarget>("Wall").Shots;
         shots.clear();
         float widest = 0.0f;
         for (int ray = 0; ray < 300; ++ray) {
@@ -152,7 +142,7 @@ TEST_F(GunTest, AGunWithoutAMagazineKeepsItsTimingAndItsAim) {
          Wall);
     Arm(0, 0);
     HoldTrigger(ThePlayer().UseOnce, 0.5f);
-    EXPECT_EQ(At<ShootingTarget>("Wall").Shots.size(), 3u);
+    EXPECT_EQ(At<HitTarget>("Wall").Shots.size(), 3u);
 }
 
 }  // namespace

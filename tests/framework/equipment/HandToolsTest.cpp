@@ -11,26 +11,16 @@
 #include "framework/items/Inventory.h"
 #include "framework/items/ItemDatabase.h"
 #include "support/GameTest.h"
+#include "support/HitTarget.h"
 #include "support/PlayerObject.h"
 
 namespace hg {
 namespace {
 
-/// Takes blows and shots, and keeps them apart.
-class Dummy final : public Component, public IDamageable, public IHitZone {
-public:
-    void TakeDamage(const HealthEventData& data) override { Blows.push_back(data); }
-    void TakeShot(const HealthEventData& data) override { Shots.push_back(data); }
-    Ref<LivingEntity> GetEntity() const override { return nullptr; }
-
-    std::vector<HealthEventData> Blows;
-    std::vector<HealthEventData> Shots;
-};
-
 /// A player whose eye is 1.65 m up and looks along +Z, with fists, an axe, a torch and a compass of its own.
 class HandToolsTest : public GameTest {
 protected:
-    HandToolsTest() { ComponentTypes::Register<Dummy>(); }
+    HandToolsTest() { ComponentTypes::Register<HitTarget>(); }
 
     void Load(std::string_view moreObjects = "") {
         WriteData("test/fists.json", R"({"components": {"Unarmed": {
@@ -91,13 +81,13 @@ protected:
 
     /// 1 m ahead of the eye, at its height.
     static constexpr std::string_view Target = R"({"name": "Target", "position": [0, 1.65, 1], "components": {
-        "BoxCollider": {"Size": [1, 1, 0.2]}, "Dummy": {}}})";
+        "BoxCollider": {"Size": [1, 1, 0.2]}, "HitTarget": {}}})";
 };
 
 TEST_F(HandToolsTest, TheFirstPressRaisesTheFistsAndTheNextOnesPunchInTurn) {
     Load(Target);
     Player& player = ThePlayer();
-    Dummy& target = At<Dummy>("Target");
+    HitTarget& target = At<HitTarget>("Target");
     RunSeconds(0.5f);
 
     EXPECT_FALSE(player.UseOnce.Try());
@@ -110,13 +100,13 @@ TEST_F(HandToolsTest, TheFirstPressRaisesTheFistsAndTheNextOnesPunchInTurn) {
         ASSERT_TRUE(player.UseOnce.Try()) << punch;
         indices.push_back(Member<Unarmed>("m_LastPunchIndex").AsInt());
         RunSeconds(0.35f);
-        EXPECT_EQ(target.Blows.size(), static_cast<std::size_t>(punch)) << "it lands after the cast delay";
+        EXPECT_EQ(target.Damages.size(), static_cast<std::size_t>(punch)) << "it lands after the cast delay";
         RunSeconds(0.7f);
     }
     EXPECT_EQ(indices, (std::vector<int>{0, 1, 0, 1}));
-    ASSERT_EQ(target.Blows.size(), 4U);
-    EXPECT_FLOAT_EQ(target.Blows[0].Delta, -5.0f);
-    EXPECT_EQ(target.Blows[0].Source.Get(), &player);
+    ASSERT_EQ(target.Damages.size(), 4U);
+    EXPECT_FLOAT_EQ(target.Damages[0].Delta, -5.0f);
+    EXPECT_EQ(target.Damages[0].Source.Get(), &player);
     EXPECT_TRUE(target.Shots.empty()) << "a fist is no shot";
 
     RunSeconds(1.5f);
@@ -142,19 +132,19 @@ TEST_F(HandToolsTest, AFistMissesATargetThatMovesAwayBeforeItLands) {
     RunSeconds(0.2f);
     At("Target").GetTransform().SetPosition({0.0f, 1.65f, 5.0f});
     RunSeconds(0.5f);
-    EXPECT_TRUE(At<Dummy>("Target").Blows.empty());
+    EXPECT_TRUE(At<HitTarget>("Target").Damages.empty());
 }
 
 TEST_F(HandToolsTest, AnAxeStartsItsSwingsAgainAfterARest) {
     Load(Target);
     Hold("Axe");
     Player& player = ThePlayer();
-    Dummy& target = At<Dummy>("Target");
+    HitTarget& target = At<HitTarget>("Target");
 
     const auto swing = [&] {
         EXPECT_TRUE(player.UseOnce.Try());
         RunSeconds(0.6f);
-        return target.Blows.empty() ? 0.0f : -target.Blows.back().Delta;
+        return target.Damages.empty() ? 0.0f : -target.Damages.back().Delta;
     };
     EXPECT_EQ(swing(), 20.0f);
     EXPECT_EQ(swing(), 30.0f) << "swings follow each other while they keep coming";
