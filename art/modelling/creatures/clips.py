@@ -25,6 +25,11 @@ def wave(phase, lag=0.0):
     return np.cos(2 * np.pi * (phase - lag))
 
 
+def pulse(time, at, width):
+    """A jerk that rises to 1 at the time `at` and falls away again, within about `width` to either side."""
+    return np.exp(-((time - at) / width) ** 2)
+
+
 def layered(pose, **offsets):
     """The pose with offsets added to some of its channels."""
     return pose | {name: np.add(pose.get(name, 0), offset) for name, offset in offsets.items()}

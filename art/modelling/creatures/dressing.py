@@ -12,7 +12,7 @@ from modelling import baking, materials, meshes, scene
 from modelling.creatures import charts, rigging
 from modelling.creatures.pigment import Coat, distance_to, noise
 from modelling.creatures.rigging import positions, set_positions
-from modelling.creatures.shapes import MIRROR, ramp, unit
+from modelling.creatures.shapes import SIDES, ramp, unit
 from painting import pictures
 
 TEXTURE_SIZE = 1024
@@ -67,6 +67,15 @@ def spike(bone, path, radii, colours, sides=4):
             colours[2], ramp(along, 0.4, 0.9)).colours
 
     return Trimming(meshes.from_faces("Spike", vertices, faces), paint, bone)
+
+
+def claw_path(joints, length, hook, curl, lift=0.45, sink=0.0):
+    """The path of a claw that grows on from a digit's last two joints and bends by `curl` of its length on to `hook`.
+
+    Half-way it has risen by `lift` of its length, and sunk by `sink` of it towards the hook.
+    """
+    along = unit(joints[-1] - joints[-2]) * length
+    return joints[-1] + np.array([-0.15 * along, lift * along + hook * length * sink, along + hook * length * curl])
 
 
 @dataclass
@@ -125,7 +134,7 @@ def eyes(centre, radius, paint, light, glow_reach, sides=6):
         from_pupil = distance_to(points, centre - (0, radius, 0))
         return np.outer(ramp(from_pupil, radius * glow_reach[0], radius * glow_reach[1]), materials.linear(light))
 
-    for mirror in (np.ones(3), MIRROR):
+    for _, mirror in SIDES:
         ball = meshes.tube("Eye", [centre * mirror - (0, radius * y, 0) for y in (-0.8, 0.2, 0.85)],
                            radius * np.array((0.9, 1, 0.55)), sides=sides)
         yield Trimming(ball, paint, "Head", glow)

@@ -3,6 +3,7 @@
 import numpy as np
 from scipy import ndimage
 
+from modelling.creatures.shapes import ramp
 from modelling.materials import linear
 
 LATTICE = 32
@@ -14,6 +15,11 @@ def noise(points, frequency, seed, octaves=3):
     layers = (ndimage.map_coordinates(lattice, (points * frequency * 2.1 ** octave + 7.3 * octave).T, mode="grid-wrap")
               * 0.55 ** octave for octave in range(octaves))
     return sum(layers)
+
+
+def threads(points, frequency, seed, width):
+    """1 along thin branching lines, where the noise crosses 0, falling to 0 where it is `width` away from it."""
+    return ramp(np.abs(noise(points, frequency, seed, octaves=2)), width, 0.02)
 
 
 def distance_to(points, *places):

@@ -5,6 +5,8 @@ from scipy.interpolate import CubicSpline
 from scipy.spatial.transform import Rotation
 
 MIRROR = np.array([-1.0, 1.0, 1.0])
+# Each side's name, with the scale that carries the left side on to it.
+SIDES = (("Left", np.ones(3)), ("Right", MIRROR))
 SEGMENTS_PER_SPAN = 3
 
 

@@ -2,7 +2,7 @@
 
 import numpy as np
 
-from modelling.creatures.clips import Clip, Stride, keyed, layered, wave
+from modelling.creatures.clips import Clip, Stride, keyed, layered, pulse, wave
 
 WALK_SPEED, WALK_SECONDS = 1.5, 15 / 30
 RUN_SPEED, RUN_SECONDS = 5.0, 11 / 30
@@ -21,17 +21,12 @@ STANCE = {
 }
 
 
-def _twitch(phase, at, width=0.02):
-    """A jerk of the head or back, quick to come and to go."""
-    return np.exp(-((phase - at) / width) ** 2)
-
-
 def _idle(time):
     """It crouches, turning its blind head from side to side to listen, and now and then snaps it round."""
     phase = time / IDLE_SECONDS
     breath = 3 * phase
-    snap = _twitch(phase, 0.42) - 0.5 * _twitch(phase, 0.47, 0.03)
-    click = _twitch(phase, 0.7, 0.015) + _twitch(phase, 0.76, 0.015)
+    snap = pulse(phase, 0.42, 0.02) - 0.5 * pulse(phase, 0.47, 0.03)
+    click = pulse(phase, 0.7, 0.015) + pulse(phase, 0.76, 0.015)
     return layered(
         STANCE,
         Shift=(0.01 * wave(phase, 0.2), 0.01 * wave(phase, 0.6), 0.006 * wave(breath, 0.25)),
@@ -148,8 +143,8 @@ def _player_lost():
         3.1: _listen(0, 0, 12, 0.2) | {"Jaw": (20, 0, 0)}, 3.4: {"Jaw": (-12, 0, 0)}})
 
     def pose_at(time):
-        sniff = sum(_twitch(time, at, 0.05) for at in (2.15, 2.3, 2.45, 2.65))
-        click = sum(_twitch(time, at, 0.025) for at in (0.6, 0.68, 1.3, 1.38))
+        sniff = sum(pulse(time, at, 0.05) for at in (2.15, 2.3, 2.45, 2.65))
+        click = sum(pulse(time, at, 0.025) for at in (0.6, 0.68, 1.3, 1.38))
         return layered(search.pose_at(time), Gaze=(-5 * sniff, 0, 0), Jaw=(10 * click, 0, 0))
 
     return Clip(search.name, search.seconds, pose_at)

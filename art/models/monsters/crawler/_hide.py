@@ -5,7 +5,7 @@ import numpy as np
 
 from modelling.creatures.anatomy import gum_line
 from modelling.creatures.dressing import Hide, glow_about, trunk_softness
-from modelling.creatures.pigment import Coat, distance_to, noise
+from modelling.creatures.pigment import Coat, distance_to, noise, threads
 from modelling.creatures.shapes import ramp
 from models.monsters.crawler._body import vertebrae
 from models.monsters.crawler._head import SOCKET, lower_gum, upper_gum
@@ -25,8 +25,8 @@ def _sores(points):
 
 
 def _veins(points):
-    threads = ramp(np.abs(noise(points, (26, 26, 12), 42, octaves=2)), 0.12, 0.02)
-    return threads * ramp(noise(points, 8, 43, octaves=1), -0.3, 1.0)
+    network = threads(points, (26, 26, 12), 42, 0.12)
+    return network * ramp(noise(points, 8, 43, octaves=1), -0.3, 1.0)
 
 
 def _relief(points):

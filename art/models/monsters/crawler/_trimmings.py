@@ -2,13 +2,12 @@
 
 import numpy as np
 
-from modelling.creatures.dressing import Teeth, spike, teeth
-from modelling.creatures.shapes import MIRROR, unit
+from modelling.creatures.dressing import Teeth, claw_path, spike, teeth
+from modelling.creatures.shapes import SIDES
 from models.monsters.crawler._body import FINGERS, THUMB, TOES, vertebrae
 from models.monsters.crawler._head import lower_gum, upper_gum
 from models.monsters.crawler._skeleton import HAND_BACK, on_head, on_jaw
 
-SIDES = (("Left", np.ones(3)), ("Right", MIRROR))
 TEETH_PER_JAW = 22
 
 # Colours from root to tip.
@@ -24,8 +23,7 @@ def _claws():
     digits = [("Claws", finger, 0.05, -HAND_BACK) for finger in FINGERS] + [("Thumb", THUMB, 0.035, -HAND_BACK)]
     digits += [("Toes", toe, 0.035, np.array([0, 0, -1.0])) for toe in TOES]
     for bone, joints, length, hook in digits:
-        along = unit(joints[-1] - joints[-2]) * length
-        path = joints[-1] + np.array([-0.15 * along, 0.5 * along + hook * length * 0.12, along + hook * length * 0.45])
+        path = claw_path(joints, length, hook, curl=0.45, lift=0.5, sink=0.12)
         for side, mirror in SIDES:
             yield spike(bone + side, path * mirror, (0.0075, 0.0052), CLAW)
 

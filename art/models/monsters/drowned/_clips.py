@@ -3,7 +3,7 @@ right foot half-way."""
 
 import numpy as np
 
-from modelling.creatures.clips import Clip, Stride, both_arms, keyed, layered, wave
+from modelling.creatures.clips import Clip, Stride, both_arms, keyed, layered, pulse, wave
 
 WALK_SPEED, WALK_SECONDS = 0.8, 1.6
 RUN_SPEED, RUN_SECONDS = 2.5, 0.9
@@ -25,7 +25,7 @@ def _idle(time):
     """Breathes through water: a slow heave, a gurgle that shakes the chest, and a sway from foot to foot."""
     phase = time / IDLE_SECONDS
     breath = 2 * phase
-    gurgle = np.exp(-((phase - 0.7) / 0.03) ** 2)
+    gurgle = pulse(phase, 0.7, 0.03)
     return layered(
         STANCE,
         Shift=(0.025 * wave(phase, 0.2), 0, 0.012 * wave(breath, 0.25)), Hips=(0, -2.5 * wave(phase, 0.2), 0),
@@ -141,7 +141,7 @@ def _player_lost():
         4.5: _look(0, 12, 0.2) | {"Jaw": (28, 0, 0)}})
 
     def pose_at(time):
-        gulp = sum(np.exp(-((time - at) / 0.06) ** 2) for at in (3.4, 3.6, 3.8))
+        gulp = sum(pulse(time, at, 0.06) for at in (3.4, 3.6, 3.8))
         return layered(search.pose_at(time), Chest=(-3 * gulp, 0, 0), Jaw=(-6 * gulp, 0, 0))
 
     return Clip(search.name, search.seconds, pose_at)

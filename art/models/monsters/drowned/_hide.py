@@ -4,7 +4,7 @@ import numpy as np
 
 from modelling.creatures.anatomy import gum_line
 from modelling.creatures.dressing import Hide, glow_about, trunk_softness
-from modelling.creatures.pigment import Coat, distance_to, noise
+from modelling.creatures.pigment import Coat, distance_to, noise, threads
 from modelling.creatures.shapes import ramp
 from models.monsters.drowned._body import BURST, vertebrae
 from models.monsters.drowned._head import EYE, lower_gum, upper_gum
@@ -26,9 +26,8 @@ def _blisters(points):
 
 def _marbling(points):
     """The branching dark veins of a body that has lain in water."""
-    threads = np.maximum(ramp(np.abs(noise(points, (18, 18, 9), 42, octaves=2)), 0.12, 0.02),
-                         0.6 * ramp(np.abs(noise(points, 36, 43, octaves=2)), 0.14, 0.02))
-    return threads * ramp(noise(points, 5, 44, octaves=1), -0.6, 0.8)
+    network = np.maximum(threads(points, (18, 18, 9), 42, 0.12), 0.6 * threads(points, 36, 43, 0.14))
+    return network * ramp(noise(points, 5, 44, octaves=1), -0.6, 0.8)
 
 
 def _relief(points):

@@ -3,9 +3,9 @@
 import numpy as np
 
 from modelling import meshes
-from modelling.creatures.dressing import Teeth, Trimming, eyes, spike, teeth
+from modelling.creatures.dressing import Teeth, Trimming, claw_path, eyes, spike, teeth
 from modelling.creatures.pigment import Coat, noise
-from modelling.creatures.shapes import MIRROR, ramp, unit
+from modelling.creatures.shapes import MIRROR, SIDES, ramp
 from models.monsters.drowned._body import FINGERS, LONG_FINGERS, THUMB, TOES
 from models.monsters.drowned._head import EYE, lower_gum, upper_gum
 from models.monsters.drowned._skeleton import HAND_BACK, on_head, on_jaw
@@ -27,12 +27,11 @@ TEETH = Teeth(TEETH_PER_JAW, spread=0.9, length=(0.02, 0.006, 0), length_jitter=
 def _claws():
     digits = [("ClawsLeft", finger, 0.1, -HAND_BACK, np.ones(3)) for finger in LONG_FINGERS]
     digits += [("ClawsRight", finger, 0.06, -HAND_BACK, MIRROR) for finger in FINGERS]
-    digits += [("Thumb" + side, THUMB, 0.045, -HAND_BACK, mirror) for side, mirror in (("Left", 1), ("Right", MIRROR))]
+    digits += [("Thumb" + side, THUMB, 0.045, -HAND_BACK, mirror) for side, mirror in SIDES]
     digits += [("Toes" + side, toe, 0.035, np.array([0, 0, -0.2]), mirror)
-               for toe in TOES for side, mirror in (("Left", 1), ("Right", MIRROR))]
+               for toe in TOES for side, mirror in SIDES]
     for bone, joints, length, hook, mirror in digits:
-        along = unit(joints[-1] - joints[-2]) * length
-        path = joints[-1] + np.array([-0.15 * along, 0.45 * along, along + hook * length * 0.3])
+        path = claw_path(joints, length, hook, curl=0.3)
         yield spike(bone, path * mirror, (0.011, 0.008), CLAW)
 
 

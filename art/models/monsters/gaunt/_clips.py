@@ -2,7 +2,7 @@
 
 import numpy as np
 
-from modelling.creatures.clips import Clip, Stride, both_arms, keyed, layered, wave
+from modelling.creatures.clips import Clip, Stride, both_arms, keyed, layered, pulse, wave
 
 WALK_SPEED, WALK_SECONDS = 1.1, 1.4
 RUN_SPEED, RUN_SECONDS = 4.0, 22 / 30
@@ -22,7 +22,7 @@ STANCE = {
 def _idle(time):
     phase = time / IDLE_SECONDS
     breath = 2 * phase
-    twitch = np.exp(-((phase - 0.62) / 0.022) ** 2) - 0.4 * np.exp(-((phase - 0.67) / 0.03) ** 2)
+    twitch = pulse(phase, 0.62, 0.022) - 0.4 * pulse(phase, 0.67, 0.03)
     return layered(
         STANCE,
         Shift=(0.03 * wave(phase, 0.25), 0, 0.008 * wave(breath, 0.25)), Hips=(0, -2 * wave(phase, 0.25), 0),
@@ -154,7 +154,7 @@ def _player_lost():
         4.45: _look(0, -8, 14, 0.2) | {"Jaw": (14, 0, 0), **both_arms((0.3, -0.2, -0.7), (0.6, 1, 0), (0, 20, 45))}})
 
     def pose_at(time):
-        sniff = sum(np.exp(-((time - at) / 0.055) ** 2) for at in (2.5, 2.7, 2.9, 3.65, 3.85))
+        sniff = sum(pulse(time, at, 0.055) for at in (2.5, 2.7, 2.9, 3.65, 3.85))
         return layered(search.pose_at(time), Gaze=(-6 * sniff, 0, 0), Chest=(-2 * sniff, 0, 0))
 
     return Clip(search.name, search.seconds, pose_at)

@@ -4,7 +4,7 @@ import numpy as np
 
 from modelling.creatures.anatomy import gum_line
 from modelling.creatures.dressing import Hide, glow_about, trunk_softness
-from modelling.creatures.pigment import Coat, distance_to, noise
+from modelling.creatures.pigment import Coat, distance_to, noise, threads
 from modelling.creatures.shapes import ramp, spline
 from models.monsters.gaunt._body import vertebrae
 from models.monsters.gaunt._head import EYE, lower_gum, upper_gum
@@ -24,9 +24,8 @@ def _sores(points):
 
 
 def _veins(points):
-    threads = np.maximum(ramp(np.abs(noise(points, (22, 22, 10), 12, octaves=2)), 0.13, 0.02),
-                         0.6 * ramp(np.abs(noise(points, 42, 13, octaves=2)), 0.16, 0.02))
-    return threads * ramp(noise(points, 7, 14, octaves=1), -0.4, 1.0)
+    network = np.maximum(threads(points, (22, 22, 10), 12, 0.13), 0.6 * threads(points, 42, 13, 0.16))
+    return network * ramp(noise(points, 7, 14, octaves=1), -0.4, 1.0)
 
 
 def _relief(points):

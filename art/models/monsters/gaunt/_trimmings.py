@@ -3,14 +3,13 @@
 import numpy as np
 
 from modelling import meshes
-from modelling.creatures.dressing import Teeth, Trimming, eyes, spike, teeth
+from modelling.creatures.dressing import Teeth, Trimming, claw_path, eyes, spike, teeth
 from modelling.creatures.pigment import Coat, noise
-from modelling.creatures.shapes import MIRROR, ramp, unit
+from modelling.creatures.shapes import SIDES, ramp
 from models.monsters.gaunt._body import FINGERS, THUMB, TOES, vertebrae
 from models.monsters.gaunt._head import EYE, lower_gum, upper_gum
 from models.monsters.gaunt._skeleton import HAND_BACK, on_head, on_jaw
 
-SIDES = (("Left", np.ones(3)), ("Right", MIRROR))
 TEETH_PER_JAW = 18
 EYE_RADIUS = 0.0068
 EYE_LIGHT = 0xF0DC9C
@@ -31,8 +30,7 @@ def _claws():
     digits = [("Claws", finger, 0.085, -HAND_BACK) for finger in FINGERS] + [("Thumb", THUMB, 0.06, -HAND_BACK)]
     digits += [("Toes", toe, 0.04, np.array([0, 0, -0.2])) for toe in TOES]
     for bone, joints, length, hook in digits:
-        along = unit(joints[-1] - joints[-2]) * length
-        path = joints[-1] + np.array([-0.15 * along, 0.45 * along, along + hook * length * 0.33])
+        path = claw_path(joints, length, hook, curl=0.33)
         for side, mirror in SIDES:
             yield spike(bone + side, path * mirror, (0.0098, 0.0068), CLAW)
 

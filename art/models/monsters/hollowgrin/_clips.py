@@ -3,7 +3,7 @@ at their start and the right foot half-way. Its strikes land half a second in.""
 
 import numpy as np
 
-from modelling.creatures.clips import Clip, Stride, both_arms, keyed, layered, wave
+from modelling.creatures.clips import Clip, Stride, both_arms, keyed, layered, pulse, wave
 
 WALK_SPEED, WALK_SECONDS = 1.3, 1.7
 RUN_SPEED, RUN_SECONDS = 5.5, 0.9
@@ -33,7 +33,7 @@ LYING = {
 def _idle(time):
     phase = time / IDLE_SECONDS
     breath = 2 * phase
-    twitch = np.exp(-((phase - 0.58) / 0.02) ** 2) - 0.5 * np.exp(-((phase - 0.63) / 0.03) ** 2)
+    twitch = pulse(phase, 0.58, 0.02) - 0.5 * pulse(phase, 0.63, 0.03)
     return layered(
         STANCE,
         Shift=(0.04 * wave(phase, 0.25), 0, 0.015 * wave(breath, 0.25)), Hips=(0, -2 * wave(phase, 0.25), 0),
@@ -207,7 +207,7 @@ def _stun_lie(time):
     """Lies face down, heaving for breath, a claw and the jaw twitching now and then."""
     phase = time / LIE_SECONDS
     breath = 3 * phase
-    twitch = np.exp(-((phase - 0.4) / 0.025) ** 2) + 0.6 * np.exp(-((phase - 0.78) / 0.02) ** 2)
+    twitch = pulse(phase, 0.4, 0.025) + 0.6 * pulse(phase, 0.78, 0.02)
     return layered(
         LYING, Shift=(0, 0, 0.03 * wave(breath, 0.2)), Spine=(-2 * wave(breath, 0.25), 0, 0),
         Chest=(-4 * wave(breath, 0.3), 0, 0), Neck=(2 * wave(breath, 0.4), 0, 0), Jaw=(4 * wave(breath, 0.5) + 8 * twitch, 0, 0),

@@ -5,7 +5,7 @@ import numpy as np
 
 from modelling.creatures.anatomy import gum_line
 from modelling.creatures.dressing import Hide, glow_about, trunk_softness
-from modelling.creatures.pigment import Coat, distance_to, noise
+from modelling.creatures.pigment import Coat, distance_to, noise, threads
 from modelling.creatures.shapes import ramp, spline
 from models.monsters.hollowgrin._body import vertebrae
 from models.monsters.hollowgrin._head import EYE, lower_gum, upper_gum
@@ -22,7 +22,7 @@ SOCKET_LIGHT = 0x2C3408
 
 def _cracks(points):
     """Near 1 along the seams of the bark-like hide."""
-    return ramp(np.abs(noise(points, (9, 9, 3), 41, octaves=2)), 0.12, 0.02)
+    return threads(points, (9, 9, 3), 41, 0.12)
 
 
 def _sores(points):
@@ -31,8 +31,8 @@ def _sores(points):
 
 
 def _veins(points):
-    threads = ramp(np.abs(noise(points, (11, 11, 5), 12, octaves=2)), 0.12, 0.02)
-    return threads * ramp(noise(points, 3.5, 14, octaves=1), -0.3, 1.0)
+    network = threads(points, (11, 11, 5), 12, 0.12)
+    return network * ramp(noise(points, 3.5, 14, octaves=1), -0.3, 1.0)
 
 
 def _face(points):

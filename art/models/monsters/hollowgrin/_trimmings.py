@@ -4,14 +4,13 @@ that branch from its skull and give it its shape in the fog."""
 import numpy as np
 
 from modelling import meshes
-from modelling.creatures.dressing import Teeth, Trimming, eyes, spike, teeth
+from modelling.creatures.dressing import Teeth, Trimming, claw_path, eyes, spike, teeth
 from modelling.creatures.pigment import Coat, noise
-from modelling.creatures.shapes import MIRROR, ramp, unit
+from modelling.creatures.shapes import SIDES, ramp, unit
 from models.monsters.hollowgrin._body import FINGERS, SPUR, THUMB, TOES, vertebrae
 from models.monsters.hollowgrin._head import EYE, lower_gum, upper_gum
 from models.monsters.hollowgrin._skeleton import ELBOW, HAND_BACK, HEAD_SCALE, SHOULDER, WRIST, on_head, on_jaw
 
-SIDES = (("Left", np.ones(3)), ("Right", MIRROR))
 TEETH_PER_JAW = 22
 EYE_RADIUS = 0.013
 EYE_LIGHT = 0xE2E89A
@@ -34,8 +33,7 @@ def _claws():
     digits = [("Claws", finger, 0.15, -HAND_BACK) for finger in FINGERS] + [("Thumb", THUMB, 0.11, -HAND_BACK)]
     digits += [("Toes", toe, 0.08, np.array([0, 0, -0.25])) for toe in TOES]
     for bone, joints, length, hook in digits:
-        along = unit(joints[-1] - joints[-2]) * length
-        path = joints[-1] + np.array([-0.15 * along, 0.45 * along, along + hook * length * 0.35])
+        path = claw_path(joints, length, hook, curl=0.35)
         for side, mirror in SIDES:
             yield spike(bone + side, path * mirror, (0.02, 0.014), CLAW)
     for side, mirror in SIDES:
@@ -82,7 +80,7 @@ def _paint_moss(points):
 def _moss(random):
     """Ragged beards of dead moss that it has dragged from the trees: under the jaw and from the elbows and arms."""
     roots = [(on_jaw((0.012 * side, -0.1 + 0.03 * abs(side), -0.1)), 0.45) for side in (-2, -1, 0, 1, 2)]
-    for mirror in (np.ones(3), MIRROR):
+    for _, mirror in SIDES:
         roots += [((ELBOW + (0.0, 0.06, -0.03)) * mirror, 0.5), ((ELBOW + (0.03, 0.0, -0.08)) * mirror, 0.35),
                   ((ELBOW * 0.6 + WRIST * 0.4) * mirror, 0.4), ((SHOULDER + (0.06, 0.05, -0.1)) * mirror, 0.35)]
     vertices, faces = [], []
