@@ -32,8 +32,7 @@ TEST_F(DrownedClipTest, BothGaitsKeepTheFootThatBearsItOnTheGroundAndPushItBackA
         float groundCovered = 0.0f;
         float timeOnGround = 0.0f;
         for (int frame = 0; frame < RoundToInt(gait.Seconds / FrameSeconds); ++frame) {
-            const bool onLeft = Bone("ToesLeft").Position().y < Bone("ToesRight").Position().y;
-            const Transform& planted = Bone(onLeft ? "ToesLeft" : "ToesRight");
+            const Transform& planted = PlantedToes();
             const Vector3 before = planted.Position();
             RunFrames();
             if (before.y < 0.06f) {

@@ -32,8 +32,7 @@ TEST_F(HollowgrinClipTest, BothGaitsKeepTheFootThatBearsItOnTheGroundAndPushItBa
         PlayFor(gait.State, 0.0f);
         float groundCovered = 0.0f;
         for (int frame = 0; frame < RoundToInt(gait.Seconds / FrameSeconds); ++frame) {
-            const bool onLeft = Bone("ToesLeft").Position().y < Bone("ToesRight").Position().y;
-            const Transform& planted = Bone(onLeft ? "ToesLeft" : "ToesRight");
+            const Transform& planted = PlantedToes();
             const Vector3 before = planted.Position();
             RunFrames();
             if (before.y < 0.1f) {

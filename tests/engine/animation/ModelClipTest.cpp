@@ -22,8 +22,7 @@ TEST_F(ModelClipTest, TheGauntWalksUprightWithItsLeftFootOnTheLeftAndPushesTheGr
     RunFrames();
     float groundCovered = 0.0f;
     for (int frame = 0; frame < 84; ++frame) {
-        const bool standsOnLeft = Bone("ToesLeft").Position().y < Bone("ToesRight").Position().y;
-        const Transform& planted = Bone(standsOnLeft ? "ToesLeft" : "ToesRight");
+        const Transform& planted = PlantedToes();
         const float before = planted.Position().z;
         RunFrames();
         groundCovered += before - planted.Position().z;

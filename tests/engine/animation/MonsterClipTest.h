@@ -31,6 +31,13 @@ protected:
         throw std::out_of_range(std::string(name));
     }
 
+    /// The toes of the foot that bears the weight: the lower of the two.
+    [[nodiscard]] Transform& PlantedToes() const {
+        Transform& left = Bone("ToesLeft");
+        Transform& right = Bone("ToesRight");
+        return left.Position().y < right.Position().y ? left : right;
+    }
+
     [[nodiscard]] Animator& Animation() const { return At<Animator>(Monster); }
 
     /// Plays a state from its start for some seconds.
