@@ -78,6 +78,22 @@ def claw_path(joints, length, hook, curl, lift=0.45, sink=0.0):
     return joints[-1] + np.array([-0.15 * along, lift * along + hook * length * sink, along + hook * length * curl])
 
 
+def spine_spurs(clay, random, vertebrae, colours, *, sunk, length, tallest, jitter, lean, sweep, radii, bow=0.0):
+    """A spur from each of the vertebrae, sunk into the clay by `sunk` and swept back by `sweep` (up and back).
+
+    A spur is `length[0]` long and `length[1]` more where it is tallest, about the place (axis, coordinate, reach)
+    `tallest`, and each length is multiplied by a number in the range `jitter`. `lean` is how far each one leans to
+    the side, and `bow` how far its middle is swept, as a share of its length.
+    """
+    axis, place, reach = tallest
+    for bone, centre, outward in vertebrae:
+        root = clay.surface_point(centre, outward, -sunk)
+        grown = (length[0] + length[1] * np.exp(-((centre[axis] - place) / reach) ** 2)) * random.uniform(*jitter)
+        swept = np.array([random.normal(0, lean), *sweep])
+        path = [root, root + outward * grown / 2 + swept * grown * bow, root + (outward + swept) * grown]
+        yield spike(bone, path, radii, colours, sides=5)
+
+
 @dataclass
 class Teeth:
     """How a row of teeth grows from each gum. Lengths are in the skull's own space, as the gums are."""

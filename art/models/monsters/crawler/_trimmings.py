@@ -2,7 +2,7 @@
 
 import numpy as np
 
-from modelling.creatures.dressing import Teeth, claw_path, spike, teeth
+from modelling.creatures.dressing import Teeth, claw_path, spike, spine_spurs, teeth
 from modelling.creatures.shapes import SIDES
 from models.monsters.crawler._body import FINGERS, THUMB, TOES, vertebrae
 from models.monsters.crawler._head import lower_gum, upper_gum
@@ -29,13 +29,8 @@ def _claws():
 
 
 def _spurs(clay, random):
-    for bone, centre, outward in vertebrae()[4:23]:
-        root = clay.surface_point(centre, outward, -0.01)
-        middle = np.exp(-((centre[1] + 0.1) / 0.25) ** 2)
-        length = (0.025 + 0.04 * middle) * random.uniform(0.7, 1.2)
-        sweep = np.array([random.normal(0, 0.12), 0.45, 0])
-        path = [root, root + outward * length / 2, root + (outward + sweep) * length]
-        yield spike(bone, path, (0.012, 0.007), SPUR, sides=5)
+    return spine_spurs(clay, random, vertebrae()[4:23], SPUR, sunk=0.01, length=(0.025, 0.04), tallest=(1, -0.1, 0.25),
+                       jitter=(0.7, 1.2), lean=0.12, sweep=(0.45, 0), radii=(0.012, 0.007))
 
 
 def make_trimmings(clay, seed):

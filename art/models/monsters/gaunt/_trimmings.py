@@ -3,7 +3,7 @@
 import numpy as np
 
 from modelling import meshes
-from modelling.creatures.dressing import Teeth, Trimming, claw_path, eyes, spike, teeth
+from modelling.creatures.dressing import Teeth, Trimming, claw_path, eyes, spike, spine_spurs, teeth
 from modelling.creatures.pigment import Coat, noise
 from modelling.creatures.shapes import SIDES, ramp
 from models.monsters.gaunt._body import FINGERS, THUMB, TOES, vertebrae
@@ -36,12 +36,8 @@ def _claws():
 
 
 def _spurs(clay, random):
-    for bone, centre, outward in vertebrae()[9:20]:
-        root = clay.surface_point(centre, outward, -0.012)
-        length = (0.035 + 0.07 * np.exp(-((centre[2] - 1.7) / 0.13) ** 2)) * random.uniform(0.75, 1.15)
-        sweep = np.array([random.normal(0, 0.12), 0.25, -0.15])
-        path = [root, root + outward * length / 2, root + (outward + sweep) * length]
-        yield spike(bone, path, (0.016, 0.009), SPUR, sides=5)
+    return spine_spurs(clay, random, vertebrae()[9:20], SPUR, sunk=0.012, length=(0.035, 0.07), tallest=(2, 1.7, 0.13),
+                       jitter=(0.75, 1.15), lean=0.12, sweep=(0.25, -0.15), radii=(0.016, 0.009))
 
 
 def _paint_rags(points):

@@ -4,7 +4,7 @@ that branch from its skull and give it its shape in the fog."""
 import numpy as np
 
 from modelling import meshes
-from modelling.creatures.dressing import Teeth, Trimming, claw_path, eyes, spike, teeth
+from modelling.creatures.dressing import Teeth, Trimming, claw_path, eyes, spike, spine_spurs, teeth
 from modelling.creatures.pigment import Coat, noise
 from modelling.creatures.shapes import SIDES, ramp, unit
 from models.monsters.hollowgrin._body import FINGERS, SPUR, THUMB, TOES, vertebrae
@@ -45,12 +45,8 @@ def _claws():
 
 def _quills(clay, random):
     """Long spines along the hunch, leaning back, that stand highest over the shoulders."""
-    for bone, centre, outward in vertebrae()[6:21]:
-        root = clay.surface_point(centre, outward, -0.025)
-        length = (0.09 + 0.32 * np.exp(-((centre[2] - 3.1) / 0.22) ** 2)) * random.uniform(0.7, 1.2)
-        sweep = np.array([random.normal(0, 0.15), 0.55, 0.1])
-        path = [root, root + outward * length / 2 + sweep * length * 0.1, root + (outward + sweep) * length]
-        yield spike(bone, path, (0.034, 0.02), QUILL, sides=5)
+    return spine_spurs(clay, random, vertebrae()[6:21], QUILL, sunk=0.025, length=(0.09, 0.32), tallest=(2, 3.1, 0.22),
+                       jitter=(0.7, 1.2), lean=0.15, sweep=(0.55, 0.1), radii=(0.034, 0.02), bow=0.1)
 
 
 def _antler(random, mirror):
