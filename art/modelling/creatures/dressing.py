@@ -70,20 +70,22 @@ def spike(bone, path, radii, colours, sides=4):
 
 
 def claw_path(joints, length, hook, curl, lift=0.45, sink=0.0):
-    """The path of a claw that grows on from a digit's last two joints and bends by `curl` of its length on to `hook`.
+    """The root, middle and tip of a claw of `length` that grows on from a digit's last two joints.
 
-    Half-way it has risen by `lift` of its length, and sunk by `sink` of it towards the hook.
+    The root lies a little back inside the digit. The middle lies `lift` of the length along, drawn by `sink` of the
+    length towards the direction `hook`, and the tip a whole length along, bent by `curl` of it towards `hook`.
     """
     along = unit(joints[-1] - joints[-2]) * length
     return joints[-1] + np.array([-0.15 * along, lift * along + hook * length * sink, along + hook * length * curl])
 
 
 def spine_spurs(clay, random, vertebrae, colours, *, sunk, length, tallest, jitter, lean, sweep, radii, bow=0.0):
-    """A spur from each of the vertebrae, sunk into the clay by `sunk` and swept back by `sweep` (up and back).
+    """A spur from each of the vertebrae, its root sunk by `sunk` into the clay, swept by `sweep` (back, up).
 
-    A spur is `length[0]` long and `length[1]` more where it is tallest, about the place (axis, coordinate, reach)
-    `tallest`, and each length is multiplied by a number in the range `jitter`. `lean` is how far each one leans to
-    the side, and `bow` how far its middle is swept, as a share of its length.
+    A spur is `length[0]` long and up to `length[1]` longer where it is tallest: about the coordinate `place` on the
+    `axis`, within `reach` of it, for `tallest` = (axis, place, reach). Each length is then multiplied by a number in
+    the range `jitter`. `lean` is how far each one wanders to the side, and `bow` how far its middle is swept already,
+    as a share of its length.
     """
     axis, place, reach = tallest
     for bone, centre, outward in vertebrae:
@@ -162,10 +164,10 @@ def glow_about(place, reach, full, light):
 
 
 def trunk_softness(trunk, trunk_reach, head, head_reach, least, most):
-    """A hide's softness: `least` everywhere, and up to `most` more over the trunk but for near the head.
+    """A hide's softness: `least` everywhere, and up to `most` more about the `trunk` points but not by the head.
 
-    The trunk is the points in `trunk` with the reach (outer, inner) of the ramp about them, and the head is the point
-    `head` with the reach (inner, outer) over which the extra softness comes back.
+    The extra softness is full within the inner of `trunk_reach` (outer, inner) of the trunk's points and gone beyond
+    the outer; near the `head` point it fades out again, over `head_reach` (inner, outer).
     """
 
     def softness(points):

@@ -18,7 +18,7 @@ def noise(points, frequency, seed, octaves=3):
 
 
 def threads(points, frequency, seed, width):
-    """1 along thin branching lines, where the noise crosses 0, falling to 0 where it is `width` away from it."""
+    """1 along thin branching lines, where the noise crosses 0, falling to 0 where the noise has reached `width`."""
     return ramp(np.abs(noise(points, frequency, seed, octaves=2)), width, 0.02)
 
 
