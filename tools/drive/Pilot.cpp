@@ -17,6 +17,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace hg {
@@ -30,6 +32,9 @@ constexpr float SecondsToStop = 1.0f;
 constexpr float LastCorrection = 3.0f;
 constexpr float WalkingSpread = 35.0f;
 constexpr float InTheSights = 1.5f;
+/// Metres either side of the aim that a body still takes the shot. Close up a body fills more of the view than the
+/// sights above, and a player fires as soon as it is under the crosshair.
+constexpr float BodyHalfWidth = 0.2f;
 
 constexpr float CornerReach = 0.2f;
 constexpr float StoreyHeight = 2.2f;
@@ -128,6 +133,7 @@ void Pilot::Shoot(const Ref<SceneObject>& target, const Expectation& done, float
             break;
         if (framesLeft == 0)
             throw Failure(fmt::format("after {} s of shooting at '{}', {}", seconds, target->Location(), *complaint));
+        ThrowIfDead(*target);
         FireAt(*target);
     }
     m_controls->LetGo();
@@ -141,21 +147,29 @@ void Pilot::Fight(float seconds, float reach) {
             break;
         if (framesLeft == 0)
             throw Failure(fmt::format("after {} s of fighting, '{}' still stands", seconds, foe->Location()));
+        ThrowIfDead(*foe);
         FireAt(*foe);
     }
     m_controls->LetGo();
     m_playthrough.RunFrames();
 }
 
+void Pilot::ThrowIfDead(const SceneObject& foe) const {
+    if (m_look->GetPlayer()->Health.Get() <= 0.0f)
+        throw Failure(fmt::format("the player has died fighting '{}'", foe.Location()));
+}
+
 void Pilot::FireAt(const SceneObject& target) {
-    const Vector2 turn = TurnTo(BodyOf(target) - m_look->GetTransform().Position());
+    const Vector3 way = BodyOf(target) - m_look->GetTransform().Position();
+    const Vector2 turn = TurnTo(way);
+    const float sights = std::max(InTheSights, ToDegrees(std::atan2(BodyHalfWidth, Length(way))));
     m_controls->Turn(turn);
     const Ref<EquipmentHandler> hands = Find::First<EquipmentHandler>();
     const Ref<EquipmentItem> held = hands ? hands->CurrentItem() : nullptr;
     const bool isEmpty = held && held->NeedsAmmoToUse() && held->CurrentAmmoInfo.Get().CurrentInMagazine <= 0;
     // A gun that fires once per pull is let go every other frame.
     const bool oncePerPull = FiresOncePerPull(held.As<ProjectileBasedWeapon>());
-    m_isPulled = !isEmpty && Length(turn) < InTheSights && !(m_isPulled && oncePerPull);
+    m_isPulled = !isEmpty && Length(turn) < sights && !(m_isPulled && oncePerPull);
     m_controls->SetFiring(m_isPulled);
     m_isReloading = isEmpty && !m_isReloading;
     m_controls->SetReloading(m_isReloading);

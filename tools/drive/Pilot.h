@@ -42,6 +42,8 @@ private:
     void StepToward(Vector3 stop);
     void ComeToRest();
 
+    /// A dead player fires no more, and a fight that goes on would only wait for its time to run out.
+    void ThrowIfDead(const SceneObject& foe) const;
     /// One frame of turning to the target and pulling the trigger while it is in the sights.
     void FireAt(const SceneObject& target);
     Ref<SceneObject> NearestFoe(float reach) const;
