@@ -1,6 +1,7 @@
 #include "engine/data/Json.h"
 #include "engine/model/Picture.h"
 #include "support/Command.h"
+#include "support/ProjectFolder.h"
 #include "support/TemporaryFolder.h"
 
 #include <fmt/core.h>
@@ -172,6 +173,37 @@ TEST_F(DriverTest, RandomPlayEndsAsItWentForTheSameSeed) {
 
     EXPECT_EQ(play("--saving --seed 4"), first);
     EXPECT_NE(play("--saving --seed 5"), first);
+}
+
+TEST_F(DriverTest, TheStoryEndsAsItWentForTheSameSeed) {
+    // Where it ends, and what the player and the world have come to on the way there.
+    constexpr std::string_view State = R"(
+get Engine.Scene
+get Engine.Time
+get StoryScreen/Task/Title:Label.Text
+get GameEventController._currentEvent
+get Player:Transform.Position
+get MouseLook.LookAngles
+get Player.Health
+get Player.Stamina
+get Player.Radiation
+get Inventory.Contents
+get EquipmentHandler.CurrentItem.CurrentAmmoInfo
+get PlayerStatsWatcher.Current
+get Monsters/Spawned:Transform.ChildCount
+get WeatherController.Current
+)";
+    std::ostringstream story;
+    story << std::ifstream(ProjectFolder() / "tests/play/story.txt").rdbuf();
+    const auto play = [&] {
+        const CommandResult result = Drive(story.str() + std::string(State));
+        EXPECT_EQ(result.Status, 0) << result.Output;
+        return result.Output;
+    };
+    const std::string first = play();
+    EXPECT_THAT(first, HasSubstr("\"Level_A\"\n"));
+    EXPECT_THAT(first, HasSubstr("\"TimeInGame\""));
+    EXPECT_EQ(play(), first);
 }
 
 TEST_F(DriverTest, RandomPlayFailsWhereNothingThatItDoesShows) {

@@ -66,18 +66,22 @@ Vector3 MiddleOf(const SceneObject& object) {
     return collider ? collider->WorldBounds().Center() : object.GetTransform().Position();
 }
 
-/// The middle of the limbs that take the shots, wherever the body stands or lies; the middle of its first collider
-/// for a thing that has no limbs of their own.
+float VolumeOf(const Bounds& bounds) {
+    const Vector3 size = bounds.Size();
+    return size.x * size.y * size.z;
+}
+
+/// The middle of the largest limb that takes the shots, as a player aims at the chest and not at the gap between
+/// an outstretched arm and a leg; the middle of its first collider for a thing that has no limbs of their own.
 Vector3 BodyOf(const SceneObject& target) {
-    std::optional<Bounds> limbs;
+    std::optional<Bounds> largest;
     for (const Ref<Collider>& limb : target.GetAllInChildren<Collider>()) {
         if (&limb->Object() == &target || !limb->IsEnabled())
             continue;
-        if (!limbs)
-            limbs = limb->WorldBounds();
-        limbs->Include(limb->WorldBounds());
+        if (const Bounds bounds = limb->WorldBounds(); !largest || VolumeOf(bounds) > VolumeOf(*largest))
+            largest = bounds;
     }
-    return limbs ? limbs->Center() : MiddleOf(target);
+    return largest ? largest->Center() : MiddleOf(target);
 }
 
 /// Something solid cannot be walked into, so its side counts instead of its origin.

@@ -37,6 +37,10 @@ Step ReadShot(Line& line) {
     return [file = line.TakeWord("a FILE")](Playthrough& playthrough) { playthrough.TakePicture().WritePng(file); };
 }
 
+Step ReadRestart(Line& /*line*/) {
+    return [](Playthrough& playthrough) { playthrough.Restart(); };
+}
+
 Step ReadDisk(Line& line) {
     if (line.TakeOneOf({"kill", "whole"}) == "whole")
         return [](Playthrough& playthrough) { playthrough.MendDisk(); };

@@ -31,6 +31,8 @@ constexpr Word Words[] = {
     {"fight", ReadFight},    // SECONDS [METRES]: shoots the monsters in sight until none is left standing
     {"random", ReadRandom},  // SECONDS [SEED]: plays at random
     {"trips", ReadTrips},    // COUNT MEGABYTES [SEED]: goes to the level and back, and watches the memory
+    // Starts the program afresh in the same user folder, as a player does after quitting it.
+    {"restart", ReadRestart},
     {"pick", ReadPick},      // OBJECT: works the lock-pick screen there until the lock gives
     {"dial", ReadDial},      // OBJECT: turns the marked wheel of the combination screen there to 0
     {"get", ReadGet},        // FIELD

@@ -33,6 +33,7 @@ Step ReadFight(Line& line);
 
 Step ReadRandom(Line& line);
 Step ReadTrips(Line& line);
+Step ReadRestart(Line& line);
 
 Step ReadPick(Line& line);
 Step ReadDial(Line& line);

@@ -9,6 +9,7 @@
 #include "framework/core/entity/Player.h"
 #include "framework/core/extensions/Extensions.h"
 #include "shell/localization/Localization.h"
+#include "shell/saves/DataHandler.h"
 
 namespace hg {
 
@@ -56,10 +57,13 @@ Task<> MapChunk::Load(SaveSlot slot) {
 void MapChunk::OnStart() {
     if (!player)
         player = Find::First<Player>();
+    m_dataHandler = Find::First<DataHandler>(Inactive::Include);
 }
 
 void MapChunk::OnFrame() {
-    if (!isOpened && PlayerInTrigger())
+    // A continued game begins where a new one does, and would announce that place before the player is put back.
+    const bool isGameLoading = m_dataHandler && m_dataHandler->IsLoading();
+    if (!isOpened && !isGameLoading && PlayerInTrigger())
         OpenZone();
 }
 

@@ -8,6 +8,7 @@ namespace hg {
 
 class Animator;
 class AudioSource;
+class DataHandler;
 class Label;
 class Player;
 
@@ -37,6 +38,7 @@ private:
     Ref<AudioSource> openSound;
     Ref<Player> player;
     Hook<> onUnlocked;  ///< On discovery, and again when a game in which it was discovered is loaded.
+    Ref<DataHandler> m_dataHandler;
 };
 
 }  // namespace hg
