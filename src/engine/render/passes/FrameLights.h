@@ -26,7 +26,8 @@ struct Lamp {
 struct Glow {
     Vector3 Position;
     float Radius = 0.0f;
-    Vector3 Color;  ///< At its heart, as it is seen.
+    Vector3 Color;       ///< At its heart, as it is seen.
+    float Depth = 0.0f;  ///< How far into the fog it lies: 0 at the eye, and 1 where it is lost.
 };
 
 /// The lamps of one draw, as "shaders/include/lighting.glsl" takes them. Unused slots are dark.
