@@ -209,6 +209,25 @@ TEST_F(FarSightTest, ALandmarksLampGlowsThroughFogThatHidesOtherGlows) {
     EXPECT_NEAR(BrightnessAt({6, 0, 56}), 0.5f, 0.01f);
 }
 
+TEST_F(FarSightTest, WhenFewMayGlowABeaconFarOffOutshinesASmallWindowButNotALampNearby) {
+    Quality::SetLevel(0);
+    ASSERT_EQ(Quality::Current().Glows, 2);
+    const auto addLight = [](Vector3 place, float intensity, float radius) -> Light& {
+        Light& light = Add<Light>(place);
+        light.Intensity = intensity;
+        light.GlowRadius = radius;
+        return light;
+    };
+    addLight({6, 0, 35}, 6, 3).SeenFromAfar = true;
+    addLight({-6, 0, 10}, 6, 3.5f);
+    addLight({2, -3, 8}, 1, 0.4f);
+
+    Shoot();
+    EXPECT_GT(BrightnessAt({6, 0, 35}), 0.6f);
+    EXPECT_GT(BrightnessAt({-6, 0, 10}), 0.6f);
+    EXPECT_NEAR(BrightnessAt({2, -3, 8}), 0.5f, 0.01f);
+}
+
 TEST_F(FogTest, CloudsDriftOverhead) {
     Atmosphere::Current().HasSky = true;
     Atmosphere::Current().FogColor = {0.5f, 0.5f, 0.5f};

@@ -83,7 +83,7 @@ void FrameLights::Gather(const View& view, const QualityLevel& quality) {
             m_moonDirection = -light->GetTransform().Forward();
         }
     }
-    KeepNearestGlows(Atmosphere::Current().HasFog ? quality.Glows : 0);
+    KeepBrightestGlows(Atmosphere::Current().HasFog ? quality.Glows : 0);
     ChooseTorch(quality.ShadowSize > 0);
 }
 
@@ -157,12 +157,17 @@ void FrameLights::AddGlow(const Light& light, const View& view) {
     const float depth = Clamp01(distance / reach);
     const float strength = (1.0f - depth * depth) * light.Intensity / (light.Intensity + GlowHalfIntensity);
     if (strength > 0.0f)
-        m_glows.push_back({position, radius, Vector3(light.Color.R, light.Color.G, light.Color.B) * strength, depth});
+        m_glows.push_back({position, radius, Vector3(light.Color.R, light.Color.G, light.Color.B) * strength});
 }
 
-void FrameLights::KeepNearestGlows(int count) {
-    // Nearest in the fog, so that a landmark's beacon far off counts as much as a street lamp that is nearer.
-    std::sort(m_glows.begin(), m_glows.end(), [](const Glow& a, const Glow& b) { return a.Depth < b.Depth; });
+void FrameLights::KeepBrightestGlows(int count) {
+    // A glow shows as much as it is bright and as wide as it looks: a landmark's beacon far off may outshine a small
+    // window nearby, though never a street lamp beside the player.
+    const auto prominence = [this](const Glow& glow) {
+        return Length(glow.Color) * glow.Radius / std::max(Distance(glow.Position, m_eye), glow.Radius);
+    };
+    std::sort(m_glows.begin(), m_glows.end(),
+              [&](const Glow& a, const Glow& b) { return prominence(a) > prominence(b); });
     m_glows.resize(std::min(m_glows.size(), static_cast<std::size_t>(count)));
 }
 

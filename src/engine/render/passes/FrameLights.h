@@ -26,8 +26,7 @@ struct Lamp {
 struct Glow {
     Vector3 Position;
     float Radius = 0.0f;
-    Vector3 Color;       ///< At its heart, as it is seen.
-    float Depth = 0.0f;  ///< How far into the fog it lies: 0 at the eye, and 1 where it is lost.
+    Vector3 Color;  ///< At its heart, as it is seen.
 };
 
 /// The lamps of one draw, as "shaders/include/lighting.glsl" takes them. Unused slots are dark.
@@ -60,7 +59,7 @@ public:
 private:
     void AddLamp(const Light& light, const View& view);
     void AddGlow(const Light& light, const View& view);
-    void KeepNearestGlows(int count);
+    void KeepBrightestGlows(int count);
     void ChooseTorch(bool hasShadow);
 
     Vector3 m_eye;
