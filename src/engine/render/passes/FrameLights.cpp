@@ -21,7 +21,7 @@ constexpr float ConeCore = 0.3f;
 /// The intensity at which a glow is half as bright as it can get.
 constexpr float GlowHalfIntensity = 1.5f;
 
-/// How much wider than near by a landmark's glow grows at the end of its reach.
+/// A landmark's glow grows by this share of its radius toward the end of its reach.
 constexpr float FarGlowSpread = 1.5f;
 
 /// Lamp weight falls with distance as in the shader.
