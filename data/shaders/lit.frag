@@ -34,7 +34,9 @@ void main() {
     emission += burn(base.rgb);
 #endif
 
+    // The surface's own light is kept apart, since the fog lets more of it through.
     Sight sight = sightTo(vPosition);
-    vec3 light = shade(Surface(vPosition, normal, base.rgb, uFinish.x, uFinish.y), sight) + emission;
-    oColor = throughAir(toScreen(light), base.a, sight);
+    vec3 light = shade(Surface(vPosition, normal, base.rgb, uFinish.x, uFinish.y), sight);
+    vec3 seen = toScreen(light);
+    oColor = throughAir(seen, toScreen(light + emission) - seen, base.a, sight);
 }

@@ -11,7 +11,7 @@ layout(std140) uniform View {
     vec4 uMoonDirection; // toward it
     vec4 uMoonLight;
     vec4 uFogColor;      // as it is seen; a: 1 when there is a sky
-    vec4 uFogShape;      // start, 1 / depth (0 without fog), ground mist
+    vec4 uFogShape;      // start, 1 / depth (0 without fog), ground mist, far sight (1 or more)
     vec4 uWeather;       // exposure, wetness, cloudiness
     vec4 uGlowPlaces[4]; // from the eye, in radii; w: 1 / radius
     vec4 uGlowColors[4]; // as they are seen

@@ -20,6 +20,7 @@ void SceneAtmosphere::Describe(Type<SceneAtmosphere>& type) {
     type.Field("FogColor", &Atmosphere::FogColor);
     type.Field("FogStart", &Atmosphere::FogStart);
     type.Field("FogEnd", &Atmosphere::FogEnd);
+    type.Field("FarSight", &Atmosphere::FarSight);
     type.Field("GroundMist", &Atmosphere::GroundMist);
     type.Field("HasSky", &Atmosphere::HasSky);
     type.Field("Cloudiness", &Atmosphere::Cloudiness);

@@ -21,6 +21,10 @@ struct Atmosphere {
     float FogEnd = 40.0f;                ///< Metres. Nothing is drawn beyond it.
     float GroundMist = 0.35f;            ///< How much denser the fog is below the eye than above.
 
+    /// How many times farther than the fog's end the lamps and the high outlines of landmarks still show. Below 1 it
+    /// counts as 1.
+    float FarSight = 2.5f;
+
     bool HasSky = true;       ///< Without one the background is the fog's colour.
     float Cloudiness = 0.6f;  ///< 0..1.
 };

@@ -9,6 +9,7 @@ void Drawable::Describe(Type<Drawable>& type) {
     type.Priority(EnginePriority);
     type.Field("MaxDistance", &Drawable::MaxDistance);
     type.Field("CastsShadow", &Drawable::CastsShadow);
+    type.Field("SeenFromAfar", &Drawable::SeenFromAfar);
 }
 
 void Drawable::OnEnable() {

@@ -29,6 +29,10 @@ public:
     float MaxDistance = 0.0f;  ///< Metres beyond which it is not drawn, scaled by the quality level; 0 for no limit.
     bool CastsShadow = true;
 
+    /// For a landmark: it is drawn past the end of the fog, its lamps shine through it, and what rises above the
+    /// forest's crowns stands out against the sky. Each one costs its draws at any distance, so keep them few.
+    bool SeenFromAfar = false;
+
 protected:
     void OnEnable() override;
     void OnDisable() override;

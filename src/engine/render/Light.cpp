@@ -19,6 +19,7 @@ void Light::Describe(Type<Light>& type) {
     type.Field("Range", &Light::Range);
     type.Field("SpotAngle", &Light::SpotAngle);
     type.Field("GlowRadius", &Light::GlowRadius);
+    type.Field("SeenFromAfar", &Light::SeenFromAfar);
     type.Field("CastsShadow", &Light::CastsShadow);
 }
 

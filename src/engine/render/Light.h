@@ -26,6 +26,10 @@ public:
     /// Metres of fog that glow around a lamp. A glow goes through walls, so keep it within its room.
     float GlowRadius = 0.0f;
 
+    /// A landmark's lamp, whose glow shows as far as landmarks do (see `Atmosphere::FarSight`) and not only within the
+    /// fog's end.
+    bool SeenFromAfar = false;
+
     /// For spot lights. Only the one nearest to the camera gets a shadow, and only where the quality level allows.
     bool CastsShadow = false;
 

@@ -19,7 +19,7 @@ struct QualityLevel {
     float RenderScale = 1.0f;     ///< The size of the world's picture against the screen's. The interface stays sharp.
     int Samples = 1;              ///< For each pixel, against jagged edges.
     int LampsPerDraw = 4;         ///< The brightest ones win.
-    int Glows = 4;                ///< How many lamps may glow in the fog at once. The nearest ones win.
+    int Glows = 4;                ///< How many lamps may glow in the fog at once. Those that show most win.
     int ShadowSize = 0;           ///< Pixels across the torch's shadow map; 0 for no shadow.
     float DetailDistance = 1.0f;  ///< Scales the distances at which small things are no longer drawn.
     float PlantDensity = 1.0f;    ///< The share of the small plants that is drawn.

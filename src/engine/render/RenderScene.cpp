@@ -43,7 +43,8 @@ void RenderScene::Collect(DrawQueue& queue) {
             place.Owner->GetTransform().WorldPose();
             place.Bounds = place.Owner->WorldBounds();
         }
-        if (view.Sees(place.Bounds) && IsWanted(*place.Owner, place.Bounds, view))
+        const float reach = place.Owner->SeenFromAfar ? view.FarReach : view.Reach;
+        if (view.Sees(place.Bounds, reach) && IsWanted(*place.Owner, place.Bounds, view))
             place.Owner->Submit(queue);
     }
     queue.Sort();

@@ -28,11 +28,16 @@ public:
     /// From the eye to the nearest point of a box; 0 inside it.
     float DistanceTo(const Bounds& bounds) const { return Distance(m_eye, bounds.ClosestPoint(m_eye)); }
 
-    /// Whether any of a box may show. It errs on the side of yes.
-    bool Sees(const Bounds& bounds) const;
-    bool Sees(Vector3 center, float radius) const;
+    /// Whether any of a box may show within `Reach`. It errs on the side of yes.
+    bool Sees(const Bounds& bounds) const { return Sees(bounds, Reach); }
+    bool Sees(Vector3 center, float radius) const { return Sees(center, radius, Reach); }
 
-    float Reach = 0.0f;  ///< Metres from the eye beyond which nothing shows: the far plane, or the end of the fog.
+    /// The same within another distance from the eye.
+    bool Sees(const Bounds& bounds, float reach) const;
+    bool Sees(Vector3 center, float radius, float reach) const;
+
+    float Reach = 0.0f;     ///< Metres from the eye beyond which nothing shows: the far plane, or the end of the fog.
+    float FarReach = 0.0f;  ///< The same for what is seen from afar. It lies between `Reach` and the far plane.
     LayerMask Layers = LayerMask::Everything();
     bool IsForShadow = false;
 

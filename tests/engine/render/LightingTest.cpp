@@ -143,6 +143,91 @@ TEST_F(FogTest, GlowsAroundALampButNotThroughWhatStandsWellInFrontOfIt) {
     EXPECT_LT(BrightnessAt({-6, 0, 10}), 0.01f);
 }
 
+/// Fog ending at 20 m, so that a landmark shows out to 50 m.
+class FarSightTest : public PictureTest {
+protected:
+    FarSightTest() {
+        Atmosphere& air = Atmosphere::Current();
+        air.HasFog = true;
+        air.FogColor = {0.5f, 0.5f, 0.5f};
+        air.FogEnd = 20;
+    }
+
+    MeshRenderer& AddLandmark(Vector3 center, std::string_view material) {
+        MeshRenderer& board = AddBoard(center, 3, material);
+        board.SeenFromAfar = true;
+        return board;
+    }
+};
+
+TEST_F(FarSightTest, ALandmarkShowsPastTheFogByItsLampsAndByWhatRisesAboveTheTrees) {
+    constexpr std::string_view Lamp = R"("Color": "#000000", "Emission": "#FFFFFF")";
+    constexpr std::string_view Black = R"("Shader": "shaders/unlit.json", "Color": "#000000")";
+    const Vector3 lamp{8, 0, 30};
+    const Vector3 ordinaryLamp{-8, 0, 30};
+    const Vector3 high{10, 22, 28};
+    const Vector3 ordinaryHigh{-10, 22, 28};
+    const Vector3 low{0, -3, 30};
+    AddLandmark(lamp, Lamp);
+    AddBoard(ordinaryLamp, 3, Lamp);
+    AddLandmark(high, Black);
+    AddBoard(ordinaryHigh, 3, Black);
+    AddLandmark(low, Black);
+    AddLandmark({0, 6, 60}, Lamp);
+
+    Shoot();
+    const float fog = BrightnessAt(ordinaryLamp);
+    EXPECT_TRUE(Near(ColorAt(ordinaryHigh), {0.5f, 0.5f, 0.5f}, 0.01f));
+    EXPECT_NEAR(fog, 0.5f, 0.01f);
+    EXPECT_GT(BrightnessAt(lamp), fog + 0.15f);
+    EXPECT_LT(BrightnessAt(high), fog - 0.05f);
+    EXPECT_NEAR(BrightnessAt(low), fog, 0.01f);
+    const int triangles = Graphics::Statistics().Triangles;
+
+    // Without fog the two ordinary boards and the landmark beyond the far sight are drawn as well.
+    Atmosphere::Current().HasFog = false;
+    Shoot();
+    EXPECT_EQ(Graphics::Statistics().Triangles, triangles + 6);
+}
+
+TEST_F(FarSightTest, ALandmarksLampGlowsThroughFogThatHidesOtherGlows) {
+    Light& beacon = Add<Light>({6, 0, 35});
+    Light& lamp = Add<Light>({-6, 0, 35});
+    for (Light* light : {&beacon, &lamp}) {
+        light->Intensity = 6;
+        light->GlowRadius = 3;
+    }
+    beacon.SeenFromAfar = true;
+
+    Shoot();
+    EXPECT_GT(BrightnessAt({6, 0, 35}), 0.6f);
+    EXPECT_NEAR(BrightnessAt({-6, 0, 35}), 0.5f, 0.01f);
+
+    // Beyond its far sight it is gone as well.
+    beacon.GetTransform().SetPosition({6, 0, 56});
+    Shoot();
+    EXPECT_NEAR(BrightnessAt({6, 0, 56}), 0.5f, 0.01f);
+}
+
+TEST_F(FarSightTest, WhenFewMayGlowABeaconFarOffOutshinesASmallWindowButNotALampNearby) {
+    Quality::SetLevel(0);
+    ASSERT_EQ(Quality::Current().Glows, 2);
+    const auto addLight = [](Vector3 place, float intensity, float radius) -> Light& {
+        Light& light = Add<Light>(place);
+        light.Intensity = intensity;
+        light.GlowRadius = radius;
+        return light;
+    };
+    addLight({6, 0, 35}, 6, 3).SeenFromAfar = true;
+    addLight({-6, 0, 10}, 6, 3.5f);
+    addLight({2, -3, 8}, 1, 0.4f);
+
+    Shoot();
+    EXPECT_GT(BrightnessAt({6, 0, 35}), 0.6f);
+    EXPECT_GT(BrightnessAt({-6, 0, 10}), 0.6f);
+    EXPECT_NEAR(BrightnessAt({2, -3, 8}), 0.5f, 0.01f);
+}
+
 TEST_F(FogTest, CloudsDriftOverhead) {
     Atmosphere::Current().HasSky = true;
     Atmosphere::Current().FogColor = {0.5f, 0.5f, 0.5f};

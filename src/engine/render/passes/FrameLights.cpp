@@ -21,6 +21,9 @@ constexpr float ConeCore = 0.3f;
 /// The intensity at which a glow is half as bright as it can get.
 constexpr float GlowHalfIntensity = 1.5f;
 
+/// A landmark's glow grows by this share of its radius toward the end of its reach.
+constexpr float FarGlowSpread = 1.5f;
+
 /// Lamp weight falls with distance as in the shader.
 constexpr float FalloffSteepness = 20.0f;
 
@@ -80,7 +83,7 @@ void FrameLights::Gather(const View& view, const QualityLevel& quality) {
             m_moonDirection = -light->GetTransform().Forward();
         }
     }
-    KeepNearestGlows(Atmosphere::Current().HasFog ? quality.Glows : 0);
+    KeepBrightestGlows(Atmosphere::Current().HasFog ? quality.Glows : 0);
     ChooseTorch(quality.ShadowSize > 0);
 }
 
@@ -139,21 +142,32 @@ void FrameLights::AddLamp(const Light& light, const View& view) {
 
 void FrameLights::AddGlow(const Light& light, const View& view) {
     const Vector3 position = light.GetTransform().Position();
-    if (light.GlowRadius <= 0.0f || !view.Sees(position, light.GlowRadius))
+    const float distance = Distance(position, m_eye);
+    float radius = light.GlowRadius;
+    float reach = view.Reach;
+    if (light.SeenFromAfar) {
+        // The fog between spreads a far lamp's light into a wider halo, which is what shows of it from afar.
+        radius *= 1.0f + FarGlowSpread * Clamp01((distance - view.Reach * 0.5f) / (view.FarReach - view.Reach * 0.5f));
+        reach = view.FarReach;
+    }
+    if (radius <= 0.0f || !view.Sees(position, radius, reach))
         return;
 
     // A glow is the last thing that the fog swallows, and it must be gone where culling drops it.
-    const float depth = Clamp01(Distance(position, m_eye) / view.Reach);
+    const float depth = Clamp01(distance / reach);
     const float strength = (1.0f - depth * depth) * light.Intensity / (light.Intensity + GlowHalfIntensity);
     if (strength > 0.0f)
-        m_glows.push_back(
-            {position, light.GlowRadius, Vector3(light.Color.R, light.Color.G, light.Color.B) * strength});
+        m_glows.push_back({position, radius, Vector3(light.Color.R, light.Color.G, light.Color.B) * strength});
 }
 
-void FrameLights::KeepNearestGlows(int count) {
-    std::sort(m_glows.begin(), m_glows.end(), [this](const Glow& a, const Glow& b) {
-        return Distance(a.Position, m_eye) < Distance(b.Position, m_eye);
-    });
+void FrameLights::KeepBrightestGlows(int count) {
+    // A glow shows as much as it is bright and as wide as it looks: a landmark's beacon far off may outshine a small
+    // window nearby, though never a street lamp beside the player.
+    const auto prominence = [this](const Glow& glow) {
+        return Length(glow.Color) * glow.Radius / std::max(Distance(glow.Position, m_eye), glow.Radius);
+    };
+    std::sort(m_glows.begin(), m_glows.end(),
+              [&](const Glow& a, const Glow& b) { return prominence(a) > prominence(b); });
     m_glows.resize(std::min(m_glows.size(), static_cast<std::size_t>(count)));
 }
 

@@ -59,7 +59,7 @@ public:
 private:
     void AddLamp(const Light& light, const View& view);
     void AddGlow(const Light& light, const View& view);
-    void KeepNearestGlows(int count);
+    void KeepBrightestGlows(int count);
     void ChooseTorch(bool hasShadow);
 
     Vector3 m_eye;

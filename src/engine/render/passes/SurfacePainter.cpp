@@ -190,6 +190,7 @@ void SurfacePainter::Paint(const DrawItem& item) {
     program->Use();
     program->Set("uLamps", std::span(lamps.Vectors).first(features.Lamps * std::size_t{LampSet::VectorsPerLamp}));
     SetValues(*program, *item.Material);
+    program->Set("uFarSeen", item.Owner->SeenFromAfar ? 1.0f : 0.0f);
     BindTextures(*item.Material, features);
     SetState(item);
     item.Owner->Draw(*program, item.Piece);

@@ -18,9 +18,10 @@ Vector4 Channels(Color color) {
 
 Vector4 FogShapeOf(const Atmosphere& atmosphere) {
     if (!atmosphere.HasFog)
-        return {};
+        return {0.0f, 0.0f, 0.0f, 1.0f};
     const float depth = std::max(atmosphere.FogEnd - atmosphere.FogStart, MinFogDepth);
-    return {atmosphere.FogStart, 1.0f / depth, std::max(atmosphere.GroundMist, 0.0f), 0.0f};
+    return {atmosphere.FogStart, 1.0f / depth, std::max(atmosphere.GroundMist, 0.0f),
+            std::max(atmosphere.FarSight, 1.0f)};
 }
 
 }  // namespace

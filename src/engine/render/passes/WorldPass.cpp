@@ -6,6 +6,8 @@
 #include "engine/render/RenderScene.h"
 #include "engine/scene/Transform.h"
 
+#include <algorithm>
+
 namespace hg {
 namespace {
 
@@ -20,8 +22,10 @@ View ViewOf(const Camera& camera) {
     const Pose& pose = camera.GetTransform().WorldPose();
     View view(pose.Position, pose.Rotation, {camera.HalfExtent(), near, std::max(camera.Far, near * 2.0f)});
     view.Layers = camera.Layers;
-    if (const Atmosphere& atmosphere = Atmosphere::Current(); atmosphere.HasFog)
+    if (const Atmosphere& atmosphere = Atmosphere::Current(); atmosphere.HasFog) {
         view.Reach = Clamp(atmosphere.FogEnd, near, view.Reach);
+        view.FarReach = Clamp(atmosphere.FogEnd * std::max(atmosphere.FarSight, 1.0f), view.Reach, view.FarReach);
+    }
     return view;
 }
 
