@@ -1,7 +1,9 @@
 #include "world/player/PlayerDataHandler.h"
 
+#include "engine/scene/SceneObject.h"
 #include "engine/storage/SaveStore.h"
 #include "framework/core/entity/Player.h"
+#include "framework/core/movement/PlayerMovement.h"
 #include "world/player/PlayerSystemCore.h"
 
 #include <fmt/core.h>
@@ -34,6 +36,9 @@ void PlayerDataHandler::Save(const SaveSlot& slot) const {
 void PlayerDataHandler::Load(const SaveSlot& slot) const {
     const SaveSlot::Path file = slot.PlayerFilePath();
     SaveStore::LoadInto(TransformKey, file, player->GetTransform());
+    // The crouch is not kept, so a player saved crouching under something low crouches again there.
+    if (const Ref<PlayerMovement> movement = player->Object().Get<PlayerMovement>())
+        movement->CrouchIfNoHeadroom();
     player->Health.Set(SaveStore::Load<float>(HealthKey, file));
     player->Radiation.Set(SaveStore::Load<float>(RadiationKey, file));
 }

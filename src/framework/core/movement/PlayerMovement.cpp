@@ -237,6 +237,18 @@ bool PlayerMovement::TryCrouch() {
     return true;
 }
 
+void PlayerMovement::CrouchIfNoHeadroom() {
+    Player& player = *GetPlayer();
+    if (!m_EnableCrouching || player.Crouch.Active())
+        return;
+    // Measured as standing up from a crouch would measure it.
+    SetHeight(m_CrouchHeight);
+    if (DoCollisionCheck(true, std::abs(m_CrouchHeight - m_UncrouchedHeight)))
+        player.Crouch.ForceStart();
+    else
+        SetHeight(DefaultHeight);
+}
+
 bool PlayerMovement::TryUncrouch() {
     if (DoCollisionCheck(true, std::abs(m_CrouchHeight - m_UncrouchedHeight)) || Time::Now() <= m_NextTimeCanCrouch)
         return false;

@@ -26,6 +26,9 @@ public:
     /// What a ball as wide as the body would meet on its way up from the crown, or down from the feet.
     std::optional<Hit> DoCollisionCheck(bool checkAbove, float maxDistance) const;
 
+    /// Crouches at once where there is no room to stand, as in a low pipe that a saved game set the player down in.
+    void CrouchIfNoHeadroom();
+
     Vector3 SurfaceNormal;  ///< Of whatever was touched last.
     float DefaultHeight = 0.0f;
 
