@@ -11,6 +11,14 @@ RandomGenerator& GameGenerator() {
     return generator;
 }
 
+/// Set apart from the game's seed, so that the two never run in step.
+constexpr std::uint64_t SoundStream = 0x50554e44u;
+
+RandomGenerator& SoundGenerator() {
+    static RandomGenerator generator(SoundStream);
+    return generator;
+}
+
 /// A point in the unit ball of a vector's dimension, by rejection: it needs no sine, whose last bit differs between
 /// platforms. The very centre is left out so that the point has a direction.
 template <typename V>
@@ -76,6 +84,15 @@ Quaternion RandomGenerator::Rotation() {
 
 void Random::Seed(std::uint64_t seed) {
     GameGenerator() = RandomGenerator(seed);
+    SoundGenerator() = RandomGenerator(seed ^ SoundStream);
+}
+
+RandomGenerator& Random::ForSounds() {
+    return SoundGenerator();
+}
+
+RandomGenerator& Random::ForGame() {
+    return GameGenerator();
 }
 
 float Random::Value() {

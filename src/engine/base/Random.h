@@ -36,7 +36,16 @@ private:
 
 /// The one generator that serves the game, for the main thread only.
 namespace Random {
+/// Seeds the game's generator and, apart from it, the one for sounds.
 void Seed(std::uint64_t seed);
+
+/// For what is only heard: which clip plays, at what pitch and loudness, and when a monster growls. Drawing from it
+/// or not leaves the game's own numbers alone, so that a footstep more or less does not change what a monster does.
+RandomGenerator& ForSounds();
+
+/// The game's own generator, for what takes one.
+RandomGenerator& ForGame();
+
 float Value();
 int Range(int min, int max);
 float Range(float min, float max);

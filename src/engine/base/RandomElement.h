@@ -14,6 +14,11 @@ const T& Element(const std::vector<T>& list) {
     return list.at(static_cast<std::size_t>(Range(0, static_cast<int>(list.size()))));
 }
 
+template <class T>
+const T& Element(const std::vector<T>& list, RandomGenerator& generator) {
+    return list.at(static_cast<std::size_t>(generator.Range(0, static_cast<int>(list.size()))));
+}
+
 }  // namespace Random
 
 }  // namespace hg

@@ -35,12 +35,13 @@ TEST_F(HelpersTest, FormatsTimesSharesColoursAndNames) {
 TEST_F(HelpersTest, SelectionWrapsRoundOrNeverRepeats) {
     std::vector items = {1, 2, 3};
     int last = 2;
-    EXPECT_EQ(*ItemSelection::Select(items, last, ItemSelection::Method::Sequence), 1);
+    RandomGenerator random(5);
+    EXPECT_EQ(*ItemSelection::Select(items, last, ItemSelection::Method::Sequence, random), 1);
 
     int previous = 1;
     std::set<int> seen;
     for (int draw = 0; draw < 50; ++draw) {
-        const int pick = *ItemSelection::Select(items, last, ItemSelection::Method::RandomExcludeLast);
+        const int pick = *ItemSelection::Select(items, last, ItemSelection::Method::RandomExcludeLast, random);
         EXPECT_NE(pick, std::exchange(previous, pick));
         seen.insert(pick);
     }

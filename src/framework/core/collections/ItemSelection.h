@@ -13,9 +13,9 @@ enum class Method { Random, RandomExcludeLast, Sequence };
 void Describe(EnumType<Method>& type);
 
 /// Picks an element, or gives null for an empty list. The caller keeps `last`, the index picked before, for each list.
-/// `RandomExcludeLast` reorders the list: it moves the last pick to the front, and draws from the rest.
+/// `RandomExcludeLast` reorders the list: it moves the last pick to the front, and draws from the rest, from `random`.
 template <class T>
-T* Select(std::vector<T>& items, int& last, Method method) {
+T* Select(std::vector<T>& items, int& last, Method method, RandomGenerator& random) {
     const int count = static_cast<int>(items.size());
     if (count == 0)
         return nullptr;
@@ -23,10 +23,10 @@ T* Select(std::vector<T>& items, int& last, Method method) {
     if (method == Method::Sequence) {
         last = (last + 1) % count;
     } else if (method == Method::Random) {
-        last = Random::Range(0, count);
+        last = random.Range(0, count);
     } else if (method == Method::RandomExcludeLast && count > 1) {
         std::swap(items.front(), items.at(std::clamp(last, 0, count - 1)));
-        last = Random::Range(1, count);
+        last = random.Range(1, count);
     } else {
         last = 0;
     }

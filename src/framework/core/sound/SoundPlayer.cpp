@@ -24,7 +24,7 @@ void SoundPlayer::Play(ItemSelection::Method selectionMethod, const Ref<AudioSou
 
     const Ref<AudioClip> clip = SelectClip(selectionMethod);
     const float loudness = GetVolume() * volume;
-    audioSource->SetPitch(Random::Range(m_PitchRange.x, m_PitchRange.y));
+    audioSource->SetPitch(Random::ForSounds().Range(m_PitchRange.x, m_PitchRange.y));
     audioSource->PlayOneShot(clip, loudness);
 }
 
@@ -44,11 +44,12 @@ void SoundPlayer::PlayAtPosition(ItemSelection::Method selectionMethod, Vector3 
 }
 
 float SoundPlayer::GetVolume() const {
-    return Random::Range(m_VolumeRange.x, m_VolumeRange.y) * m_VolumeMultiplier;
+    return Random::ForSounds().Range(m_VolumeRange.x, m_VolumeRange.y) * m_VolumeMultiplier;
 }
 
 Ref<AudioClip> SoundPlayer::SelectClip(ItemSelection::Method selectionMethod) {
-    const Ref<AudioClip>* clip = ItemSelection::Select(m_Clips.List(), m_LastClipPlayed, selectionMethod);
+    const Ref<AudioClip>* clip =
+        ItemSelection::Select(m_Clips.List(), m_LastClipPlayed, selectionMethod, Random::ForSounds());
     return clip ? *clip : nullptr;
 }
 

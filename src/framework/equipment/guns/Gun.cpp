@@ -120,7 +120,7 @@ void Gun::PlayShellDrop() {
     std::vector<DelayedSound>& sounds = m_GunAudio.ShellDropSounds;
     if (!GetPlayer()->IsGrounded.Get() || sounds.empty())
         return;
-    const int chosen = Random::Range(0, static_cast<int>(sounds.size()));
+    const int chosen = Random::ForSounds().Range(0, static_cast<int>(sounds.size()));
     m_EHandler->PlayDelayedSound(sounds.at(static_cast<std::size_t>(chosen)));
 }
 

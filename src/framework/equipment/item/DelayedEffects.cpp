@@ -14,7 +14,7 @@ void DelayedSound::Describe(Type<DelayedSound>& type) {
 float DelayedSound::GetDelay() const {
     if (DelayRange.x == DelayRange.y)
         return DelayRange.x;
-    return Random::Range(std::abs(DelayRange.x), std::abs(DelayRange.y));
+    return Random::ForSounds().Range(std::abs(DelayRange.x), std::abs(DelayRange.y));
 }
 
 void DelayedCameraForce::Describe(Type<DelayedCameraForce>& type) {

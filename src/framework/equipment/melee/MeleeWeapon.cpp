@@ -67,7 +67,7 @@ bool MeleeWeapon::TryUseContinuously(Camera& camera) {
 MeleeWeapon::SwingData& MeleeWeapon::SelectSwing() {
     if (m_MeleeWeaponSettings.ResetSwingsIfNotUsed && Time::Now() > m_NextResetSwingSelectionTime)
         return m_Swings.front();
-    return *ItemSelection::Select(m_Swings, m_LastFreeSwing, m_SwingSelection);
+    return *ItemSelection::Select(m_Swings, m_LastFreeSwing, m_SwingSelection, Random::ForGame());
 }
 
 void MeleeWeapon::ShowSwing(SwingData& swing) {

@@ -192,7 +192,7 @@ void HollowgrinAI::PlayHitSound() {
             sounds->PlayFallenGetHitSound();
     }
     lastDamageRecieved = now;
-    nextDamageRecieveTime = Random::Range(stunedGetHitRate.x, stunedGetHitRate.y);
+    nextDamageRecieveTime = Random::ForSounds().Range(stunedGetHitRate.x, stunedGetHitRate.y);
 }
 
 void HollowgrinAI::PursuitPlayer() {
@@ -252,7 +252,7 @@ void HollowgrinAI::UpdateSounds() {
 }
 
 void HollowgrinAI::DrawFarSoundRate() {
-    generatedFarSoundRate = Random::Range(farSoundsRate.x, farSoundsRate.y);
+    generatedFarSoundRate = Random::ForSounds().Range(farSoundsRate.x, farSoundsRate.y);
 }
 
 void HollowgrinAI::OnPlayerInMemory() {
@@ -261,7 +261,7 @@ void HollowgrinAI::OnPlayerInMemory() {
 
 void HollowgrinAI::OnPatrolPointComming() const {
     animations->SetMoving(AIAnimations::Standing);
-    if (!vision->IsPlayerVisibled() && IsPlayerNear() && Random::Range(0.0f, 1.0f) <= nearSoundChance)
+    if (!vision->IsPlayerVisibled() && IsPlayerNear() && Random::ForSounds().Value() <= nearSoundChance)
         sounds->PlayNearSound();
 }
 

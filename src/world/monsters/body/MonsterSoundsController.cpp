@@ -15,7 +15,7 @@ void MonsterSoundsController::SoundProperties::Describe(Type<SoundProperties>& t
 }
 
 Ref<AudioClip> MonsterSoundsController::SoundProperties::GetRandom() const {
-    return Random::Element(sounds);
+    return Random::Element(sounds, Random::ForSounds());
 }
 
 void MonsterSoundsController::Describe(Type<MonsterSoundsController>& type) {
