@@ -192,7 +192,10 @@ void Element::Place() {
         const Vector2 screen = Screen::Size();
         const float scale = m_parts.Canvas->PixelsPerUnit();
         GetTransform().SetLocalScale({scale, scale, 1.0f});
-        Settle(screen * Pivot(), screen / scale);
+        // A screen covers the screen wherever its object hangs in the scene.
+        const Vector2 pivotPoint = screen * Pivot();
+        const Ref<Transform> holder = GetTransform().Parent();
+        Settle(holder ? Vector2(holder->PointToLocal({pivotPoint, 0.0f})) : pivotPoint, screen / scale);
         return;
     }
 
