@@ -107,12 +107,15 @@ void TerrainPaint::ReduceLayers() {
 
         // The mean is stored as a half, which leaves room for what is twice as bright.
         const float scale = White / 2.0f / (mean.r + mean.g + mean.b);
-        for (int index = 0; Color32 & packed : brightness.Pixels) {
-            const Color32 pixel = colors.At(index % BrightnessSize * colors.Width / BrightnessSize,
-                                            index / BrightnessSize * colors.Height / BrightnessSize);
-            const auto sum = static_cast<float>(pixel.R + pixel.G + pixel.B);
-            packed.*Channels.at(layer) = static_cast<std::uint8_t>(std::min(sum * scale, White));
-            ++index;
+        std::uint8_t Color32::* const channel = Channels.at(layer);
+        auto packed = brightness.Pixels.begin();
+        for (int y = 0; y < BrightnessSize; ++y) {
+            const auto row = colors.Pixels.begin() + std::ptrdiff_t{y * colors.Height / BrightnessSize} * colors.Width;
+            for (int x = 0; x < BrightnessSize; ++x) {
+                const Color32 pixel = row[x * colors.Width / BrightnessSize];
+                const auto sum = static_cast<float>(pixel.R + pixel.G + pixel.B);
+                (*packed++).*channel = static_cast<std::uint8_t>(std::min(sum * scale, White));
+            }
         }
     }
     m_brightness.emplace(brightness);
