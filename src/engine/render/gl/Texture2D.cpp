@@ -41,18 +41,20 @@ Picture DecodeOrMark(const Texture& texture) {
     }
 }
 
-/// Decodes the pictures side by side. A failure is kept for the caller, who may log it.
+/// Decodes the pictures side by side, and makes their smaller levels there too. A failure is kept for the caller, who
+/// may log it.
 struct Decoded {
     std::optional<Picture> Pixels;
+    std::vector<Picture> Halvings;
     std::exception_ptr Failure;
 
-    Picture TakeOrMark() {
+    std::unique_ptr<Texture2D> TakeOrMark() {
         if (Pixels)
-            return std::move(*Pixels);
+            return std::make_unique<Texture2D>(*Pixels, Halvings);
         try {
             std::rethrow_exception(Failure);
         } catch (const DataError& error) {
-            return Marked(error);
+            return std::make_unique<Texture2D>(Marked(error));
         }
     }
 };
@@ -64,6 +66,7 @@ std::vector<Decoded> DecodeOnAllCores(std::span<const Texture* const> textures) 
         for (std::size_t index = next++; index < textures.size(); index = next++) {
             try {
                 decoded[index].Pixels = textures[index]->Decode();
+                decoded[index].Halvings = Texture2D::HalvingsOf(*decoded[index].Pixels);
             } catch (...) {
                 decoded[index].Failure = std::current_exception();
             }
@@ -92,10 +95,23 @@ Texture2D::Texture2D(int width, int height, GLenum format) : Texture2D(width, he
     SetParameter(GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
-Texture2D::Texture2D(const Picture& picture) : Texture2D(picture.Width, picture.Height, GL_RGBA8, LevelCount(picture)) {
+Texture2D::Texture2D(const Picture& picture) : Texture2D(picture, HalvingsOf(picture)) {}
+
+Texture2D::Texture2D(const Picture& picture, std::span<const Picture> halvings)
+    : Texture2D(picture.Width, picture.Height, GL_RGBA8, LevelCount(picture)) {
     Write(0, 0, picture.Width, picture.Height, picture.Pixels.data());
-    MakeLevels();
+    for (int level = 1; const Picture& halving : halvings)
+        Write(0, 0, halving.Width, halving.Height, halving.Pixels.data(), level++);
     SetParameter(GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+}
+
+std::vector<Picture> Texture2D::HalvingsOf(const Picture& picture) {
+    // Made here rather than by GL: the software rasteriser compiles a shader for that, which costs more than all the
+    // halving of a scene's textures, and this can be done on any thread.
+    std::vector<Picture> halvings;
+    for (const Picture* larger = &picture; std::max(larger->Width, larger->Height) > 1; larger = &halvings.back())
+        halvings.push_back(larger->Halved());
+    return halvings;
 }
 
 const Texture2D& Texture2D::Of(const Texture& texture) {
@@ -118,7 +134,7 @@ void Texture2D::Upload(std::span<const Texture* const> textures) {
             std::span(missing).subspan(first).first(std::min(batch, missing.size() - first));
         std::vector<Decoded> decoded = DecodeOnAllCores(these);
         for (std::size_t index = 0; index < these.size(); ++index)
-            these[index]->Uploaded() = std::make_unique<Texture2D>(decoded[index].TakeOrMark());
+            these[index]->Uploaded() = decoded[index].TakeOrMark();
     }
 }
 
@@ -127,21 +143,16 @@ void Texture2D::Bind(int unit) const {
     glBindTexture(GL_TEXTURE_2D, Get());
 }
 
-void Texture2D::Write(int x, int y, int width, int height, const void* pixels) const {
+void Texture2D::Write(int x, int y, int width, int height, const void* pixels, int level) const {
     BindForChange();
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     const GLenum channels = m_format == GL_R8 ? GL_RED : GL_RGBA;
-    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, channels, GL_UNSIGNED_BYTE, pixels);
+    glTexSubImage2D(GL_TEXTURE_2D, level, x, y, width, height, channels, GL_UNSIGNED_BYTE, pixels);
 }
 
 void Texture2D::SetParameter(GLenum parameter, GLint value) const {
     BindForChange();
     glTexParameteri(GL_TEXTURE_2D, parameter, value);
-}
-
-void Texture2D::MakeLevels() const {
-    BindForChange();
-    glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 void Texture2D::BindForChange() const {
