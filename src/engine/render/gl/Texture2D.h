@@ -29,7 +29,7 @@ public:
     /// The asset's copy, made on first use. A broken picture is logged once and shows as magenta.
     static const Texture2D& Of(const Texture& texture);
 
-    /// Makes the copies of those that have none yet, decoding their pictures on every core first.
+    /// Makes the copies of those that have none yet, from pictures decoded on every core while the copies are made.
     static void Upload(std::span<const Texture* const> textures);
 
     GLuint Get() const { return m_name.Get(); }
