@@ -1,8 +1,12 @@
 #include "engine/ui/Sprite.h"
 
+#include "engine/base/Log.h"
+#include "engine/data/DataError.h"
 #include "engine/data/DataFiles.h"
 #include "engine/model/Picture.h"
 #include "engine/ui/Canvases.h"
+
+#include <utility>
 
 namespace hg {
 namespace {
@@ -22,17 +26,32 @@ Patch MultipliedByAlpha(const Picture& picture) {
 }  // namespace
 
 std::unique_ptr<Sprite> Sprite::Load(const std::string& path) {
-    const std::string bytes = DataFiles::Read(path);
-    return std::make_unique<Sprite>(InFile(path, [&] { return Picture::Decode(bytes); }));
+    const PictureSize size = InFile(path, [&] { return Picture::Measure(DataFiles::Read(path)); });
+    return std::unique_ptr<Sprite>(new Sprite(path, Vector2(size.Width, size.Height) / PixelsPerUnit));
 }
+
+Sprite::Sprite(std::string file, Vector2 naturalSize) : m_naturalSize(naturalSize), m_file(std::move(file)) {}
 
 Sprite::Sprite(const Picture& picture)
     : m_naturalSize(Vector2(picture.Width, picture.Height) / PixelsPerUnit), m_pixels(MultipliedByAlpha(picture)) {}
 
 const SheetRegion& Sprite::Region() {
     if (!m_region)
-        m_region = Canvases::Instance().GetSheets().AddPicture(std::move(m_pixels));
+        m_region = Canvases::Instance().GetSheets().AddPicture(TakePixels());
     return *m_region;
+}
+
+Patch Sprite::TakePixels() {
+    if (m_file.empty())
+        return std::move(m_pixels);
+    const std::string file = std::exchange(m_file, {});
+    try {
+        return InFile(file, [&] { return MultipliedByAlpha(Picture::Decode(DataFiles::Read(file))); });
+    } catch (const DataError& error) {
+        Log::Error("{}", error.what());
+        constexpr std::uint8_t Magenta[] = {255, 0, 255, 255};
+        return {1, 1, {std::begin(Magenta), std::end(Magenta)}};
+    }
 }
 
 }  // namespace hg
