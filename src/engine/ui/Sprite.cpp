@@ -6,7 +6,9 @@
 #include "engine/model/Picture.h"
 #include "engine/ui/Canvases.h"
 
+#include <future>
 #include <utility>
+#include <vector>
 
 namespace hg {
 namespace {
@@ -23,6 +25,16 @@ Patch MultipliedByAlpha(const Picture& picture) {
     return patch;
 }
 
+Patch DecodeFile(const std::string& file) {
+    return InFile(file, [&] { return MultipliedByAlpha(Picture::Decode(DataFiles::Read(file))); });
+}
+
+Patch Broken(const DataError& error) {
+    Log::Error("{}", error.what());
+    constexpr std::uint8_t Magenta[] = {255, 0, 255, 255};
+    return {1, 1, {std::begin(Magenta), std::end(Magenta)}};
+}
+
 }  // namespace
 
 std::unique_ptr<Sprite> Sprite::Load(const std::string& path) {
@@ -37,8 +49,33 @@ Sprite::Sprite(const Picture& picture)
 
 const SheetRegion& Sprite::Region() {
     if (!m_region)
-        m_region = Canvases::Instance().GetSheets().AddPicture(TakePixels());
+        PlaceWith(TakePixels());
     return *m_region;
+}
+
+void Sprite::Place(std::span<Sprite* const> sprites) {
+    std::vector<std::future<Patch>> decoding;
+    for (Sprite* sprite : sprites) {
+        if (sprite->IsPlaced() || sprite->m_file.empty())
+            decoding.emplace_back();
+        else
+            decoding.push_back(std::async(std::launch::async, [file = sprite->m_file] { return DecodeFile(file); }));
+    }
+    for (std::size_t index = 0; index < sprites.size(); ++index) {
+        Sprite& sprite = *sprites[index];
+        if (sprite.IsPlaced())
+            continue;
+        if (!decoding[index].valid()) {
+            sprite.Region();
+            continue;
+        }
+        sprite.m_file.clear();
+        try {
+            sprite.PlaceWith(decoding[index].get());
+        } catch (const DataError& error) {
+            sprite.PlaceWith(Broken(error));
+        }
+    }
 }
 
 Patch Sprite::TakePixels() {
@@ -46,12 +83,14 @@ Patch Sprite::TakePixels() {
         return std::move(m_pixels);
     const std::string file = std::exchange(m_file, {});
     try {
-        return InFile(file, [&] { return MultipliedByAlpha(Picture::Decode(DataFiles::Read(file))); });
+        return DecodeFile(file);
     } catch (const DataError& error) {
-        Log::Error("{}", error.what());
-        constexpr std::uint8_t Magenta[] = {255, 0, 255, 255};
-        return {1, 1, {std::begin(Magenta), std::end(Magenta)}};
+        return Broken(error);
     }
+}
+
+void Sprite::PlaceWith(Patch pixels) {
+    m_region = Canvases::Instance().GetSheets().AddPicture(std::move(pixels));
 }
 
 }  // namespace hg

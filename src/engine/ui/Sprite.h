@@ -4,6 +4,7 @@
 #include "engine/ui/drawing/Sheet.h"
 
 #include <optional>
+#include <span>
 #include <string>
 
 namespace hg {
@@ -29,10 +30,16 @@ public:
     /// magenta.
     const SheetRegion& Region();
 
+    bool IsPlaced() const { return m_region.has_value(); }
+
+    /// Gives each its place in turn, as `Region` would, having decoded their pixels side by side.
+    static void Place(std::span<Sprite* const> sprites);
+
 private:
     Sprite(std::string file, Vector2 naturalSize);
 
     Patch TakePixels();
+    void PlaceWith(Patch pixels);
 
     Vector2 m_naturalSize;
     std::string m_file;  ///< Read again to be decoded, and then forgotten.
