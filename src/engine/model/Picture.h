@@ -2,6 +2,8 @@
 
 #include "engine/base/Color.h"
 
+#include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,9 +35,17 @@ struct Picture {
     /// Throws outside the picture.
     Color32 At(int x, int y) const;
 
+    /// The next smaller level of a mipmap: see `HalvedPixels`.
+    Picture Halved() const;
+
     /// Throws when the file cannot be written.
     void WritePng(const std::string& file) const;
 };
+
+/// Rows of pixels of `channels` bytes each, halved in width and in height (rounded down, but never below one): each new
+/// pixel is the mean of the two by two that it stands for, each row's pair first. An odd last row or column is left
+/// out.
+std::vector<std::uint8_t> HalvedPixels(std::span<const std::uint8_t> pixels, int width, int height, int channels);
 
 /// One level of 0..1 for each pixel, in the same order. It keeps all 16 bits of a picture that has them.
 struct GreyPicture {

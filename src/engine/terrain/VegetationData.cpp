@@ -19,9 +19,10 @@ public:
 
     /// `place` runs from 0 to 1 along x and z.
     float At(Vector2 place) const {
-        const int x = std::min(ToInt(place.x * static_cast<float>(m_picture.Width)), m_picture.Width - 1);
-        const int y = std::min(ToInt((1.0f - place.y) * static_cast<float>(m_picture.Height)), m_picture.Height - 1);
-        const Color color = ToColor(m_picture.At(x, y));
+        // Asked once for every try at a plant, so it reads the pixel without a checked lookup.
+        const int x = Clamp(ToInt(place.x * static_cast<float>(m_picture.Width)), 0, m_picture.Width - 1);
+        const int y = Clamp(ToInt((1.0f - place.y) * static_cast<float>(m_picture.Height)), 0, m_picture.Height - 1);
+        const Color color = ToColor(m_picture.Pixels[static_cast<std::size_t>(y) * m_picture.Width + x]);
         return std::array{color.R, color.G, color.B}.at(static_cast<std::size_t>(m_channel));
     }
 
@@ -120,17 +121,28 @@ void VegetationData::Scatter(std::size_t kindIndex, RandomGenerator& random, con
         // Every try draws the same numbers, so that repainting one corner of the map leaves the rest as it was.
         const Vector2 place{random.Value(), random.Value()};
         const float luck = random.Value();
-        const Plant plant = MakePlant(kind, place * size, random);
-        if (luck < map.At(place) && CanGrow(kind, plant.Position))
-            m_plants[kindIndex].Add(plant);
+        Plant plant = DrawPlant(kind, random);
+        // Most tries fail here, so the terrain is asked for its height only after.
+        if (luck < map.At(place)) {
+            plant.Position = FootAt(place * size);
+            if (CanGrow(kind, plant.Position))
+                m_plants[kindIndex].Add(plant);
+        }
     }
 }
 
 Plant VegetationData::MakePlant(const PlantKind& kind, Vector2 place, RandomGenerator& random) const {
-    return {.Position = {place.x, m_terrain->HeightAt(place.x, place.y), place.y},
-            .Scale = kind.Scale.Pick(random),
-            .Turn = random.Range(-Pi, Pi),
-            .Rank = random.Value()};
+    Plant plant = DrawPlant(kind, random);
+    plant.Position = FootAt(place);
+    return plant;
+}
+
+Plant VegetationData::DrawPlant(const PlantKind& kind, RandomGenerator& random) {
+    return {.Scale = kind.Scale.Pick(random), .Turn = random.Range(-Pi, Pi), .Rank = random.Value()};
+}
+
+Vector3 VegetationData::FootAt(Vector2 place) const {
+    return {place.x, m_terrain->HeightAt(place.x, place.y), place.y};
 }
 
 bool VegetationData::CanGrow(const PlantKind& kind, Vector3 foot) const {

@@ -30,6 +30,10 @@ public:
 private:
     void Scatter(std::size_t kindIndex, RandomGenerator& random, const DensityMap& map);
     Plant MakePlant(const PlantKind& kind, Vector2 place, RandomGenerator& random) const;
+
+    /// What a plant draws from `random`, in the order in which every try draws it. Its foot is left at the corner.
+    static Plant DrawPlant(const PlantKind& kind, RandomGenerator& random);
+    Vector3 FootAt(Vector2 place) const;
     bool CanGrow(const PlantKind& kind, Vector3 foot) const;
     void BuildTrunks();
 

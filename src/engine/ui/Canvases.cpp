@@ -5,6 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ElementGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/drawing/Painter.h"
 
 #include <algorithm>
@@ -80,16 +81,25 @@ const DrawList& Canvases::Paint() {
     if (std::exchange(self.m_paintedChanges, ChangeCount()) == self.m_changes)
         return self.m_drawList;
 
+    // Pictures seen for the first time are decoded together, and then everything is painted again with them.
+    if (const std::vector<Sprite*> unplaced = self.PaintAll(); !unplaced.empty()) {
+        Sprite::Place(unplaced);
+        self.PaintAll();
+    }
+    return self.m_drawList;
+}
+
+std::vector<Sprite*> Canvases::PaintAll() {
     const Rect screen{{}, Screen::Size()};
-    Painter painter(self.m_drawList, screen.Max);
-    self.m_drawList.Glyphs = &self.m_sheets.Glyphs();
-    for (const Canvas* canvas : self.m_canvases)
+    Painter painter(m_drawList, screen.Max);
+    m_drawList.Glyphs = &m_sheets.Glyphs();
+    for (const Canvas* canvas : m_canvases)
         PaintTree(painter, canvas->GetElement(), 1.0f, screen);
-    for (LooseText& loose : std::span(self.m_looseTexts).first(self.m_looseTextCount)) {
+    for (LooseText& loose : std::span(m_looseTexts).first(m_looseTextCount)) {
         painter.Begin({}, loose.Color, screen);
         loose.Block.Paint(painter, loose.Box);
     }
-    return self.m_drawList;
+    return painter.Unplaced();
 }
 
 void Canvases::PaintTree(Painter& painter, Element& element, float alpha, Rect clip) {

@@ -7,6 +7,8 @@
 
 namespace hg {
 
+class Sprite;
+
 /// Lays out the running canvases, finds what lies under a point, and makes the list that the renderer draws.
 /// All three are done only after a change, and none needs a graphics context.
 class Canvases final : public Service<Canvases> {
@@ -49,6 +51,8 @@ private:
     void AddFading(Graphic& graphic);
 
     static Element* ElementAt(Element& element, Vector2 screenPoint);
+    /// Returns the pictures that were left out for want of a place on a sheet.
+    std::vector<Sprite*> PaintAll();
     static void PaintTree(Painter& painter, Element& element, float alpha, Rect clip);
 
     std::vector<Canvas*> m_canvases;  ///< Back to front.

@@ -33,6 +33,19 @@ TEST_F(SurfaceTest, ATextureIsUprightAndACutoutHasHoles) {
     EXPECT_TRUE(Near(ColorAt({2, -2, 5}), Black, Tolerance));
 }
 
+TEST_F(SurfaceTest, AFarTextureShowsTheMeanOfItsPixels) {
+    constexpr Color32 R{255, 0, 0}, B{0, 0, 255};
+    constexpr int Size = 64;
+    Picture checks{Size, Size, {}};
+    for (int index = 0; index < Size * Size; ++index)
+        checks.Pixels.push_back((index / Size + index % Size) % 2 == 0 ? R : B);
+    Texture texture(std::move(checks));
+    AddBoard(Ahead, 0.3f, R"("Shader": "shaders/unlit.json")").GetMaterial()->MainTexture = texture;
+
+    Shoot();
+    EXPECT_TRUE(Near(ColorAt(Ahead), {0.5f, 0.0f, 0.5f}, Tolerance));
+}
+
 TEST_F(SurfaceTest, BlendedSurfacesAreLaidFarToNearOverOpaqueOnes) {
     AddBoard({0, 0, 2}, 1, R"("Shader": "shaders/unlit.json", "Alpha": "Blend", "Color": [1, 0, 0, 0.5])");
     AddBoard({0, 0, 3}, 2, R"("Shader": "shaders/additive.json", "Color": [0, 1, 0, 0.5])");

@@ -36,6 +36,29 @@ TEST_F(OverlayTest, PicturesStandUprightBlendAndAreClipped) {
     EXPECT_EQ(picture.At(160, 179), (Color32{0, 51, 204}));
 }
 
+TEST_F(OverlayTest, APictureDrawnSmallShowsTheMeanOfItsPixelsOnASharedSheetOrItsOwn) {
+    DataFiles::AddFolder(UserFolder());
+    // Taking the first place on the shared sheet, it puts the next picture where a level's corner is not the sheet's.
+    Picture{40, 40, std::vector<Color32>(1600, Color32{0, 255, 0})}.WritePng(UserFolder() / "green.png");
+    for (const int size : {64, 520}) {
+        Picture checks{size, size, {}};
+        for (int index = 0; index < size * size; ++index)
+            checks.Pixels.push_back((index / size + index % size) % 2 == 0 ? Color32{255, 0, 0} : Color32{0, 0, 255});
+        const std::string file = fmt::format("checks{}.png", size);
+        checks.WritePng(UserFolder() / file);
+
+        const Picture picture = Show(fmt::format(R"(
+            {{"name": "Green", "components": {{"Element": {{"Anchor": "TopLeft", "Size": [20, 20], "Position": [10, -10]}},
+                                               "Image": {{"Sprite": "green.png"}}}}}},
+            {{"name": "Checks", "components": {{"Element": {{"Size": [8, 8]}}, "Image": {{"Sprite": "{}"}}}}}})",
+                                                 file));
+        const Color32 middle = picture.At(160, 90);
+        EXPECT_NEAR(middle.R, 128, 2) << size;
+        EXPECT_EQ(middle.G, 0) << size;
+        EXPECT_NEAR(middle.B, 128, 2) << size;
+    }
+}
+
 TEST_F(OverlayTest, ALetterFirstSeenLaterHasSharpEdgesHoweverLarge) {
     Show(R"({"name": "L", "components": {"Label": {"Text": "I", "Size": 400, "Align": "Center"}}})");
     At<Label>("C/L").SetText("П");

@@ -1,4 +1,5 @@
 #include "engine/data/DataError.h"
+#include "engine/data/DataFiles.h"
 #include "engine/ui/ElementGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -134,6 +135,13 @@ TEST_F(PaintingTest, ABrokenPictureOrFontNamesItsFile) {
                 testing::ThrowsMessage<DataError>(testing::HasSubstr("bad.png")));
     EXPECT_THAT([&] { LoadGraphic(R"("Label": {"Font": "font.json"})"); },
                 testing::ThrowsMessage<DataError>(testing::HasSubstr("bad.ttf")));
+
+    // Pixels behind a sound header are decoded apart from the load, and found broken when first drawn.
+    WriteData("cut.png", DataFiles::Read("textures/ui/panel.png").substr(0, 100));
+    LoadGraphic(R"("Image": {"Sprite": "cut.png"})");
+    EXPECT_EQ(QuadCount(), 1u);
+    EXPECT_EQ(QuadCount(), 1u);
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("cut.png")));
 }
 
 }  // namespace

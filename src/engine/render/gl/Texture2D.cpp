@@ -4,10 +4,11 @@
 #include "engine/data/DataError.h"
 
 #include <algorithm>
-#include <atomic>
 #include <bit>
+#include <condition_variable>
 #include <exception>
 #include <future>
+#include <mutex>
 #include <optional>
 #include <thread>
 #include <vector>
@@ -41,42 +42,94 @@ Picture DecodeOrMark(const Texture& texture) {
     }
 }
 
-/// Decodes the pictures side by side. A failure is kept for the caller, who may log it.
+/// A picture decoded with its smaller levels, or the failure to decode it, kept for the caller, who may log it.
 struct Decoded {
     std::optional<Picture> Pixels;
+    std::vector<Picture> Halvings;
     std::exception_ptr Failure;
 
-    Picture TakeOrMark() {
+    static Decoded From(const Texture& texture) {
+        Decoded decoded;
+        try {
+            decoded.Pixels = texture.Decode();
+            decoded.Halvings = Texture2D::HalvingsOf(*decoded.Pixels);
+        } catch (...) {
+            decoded.Failure = std::current_exception();
+        }
+        return decoded;
+    }
+
+    std::unique_ptr<Texture2D> TakeOrMark() {
         if (Pixels)
-            return std::move(*Pixels);
+            return std::make_unique<Texture2D>(*Pixels, Halvings);
         try {
             std::rethrow_exception(Failure);
         } catch (const DataError& error) {
-            return Marked(error);
+            return std::make_unique<Texture2D>(Marked(error));
         }
     }
 };
 
-std::vector<Decoded> DecodeOnAllCores(std::span<const Texture* const> textures) {
-    std::vector<Decoded> decoded(textures.size());
-    std::atomic<std::size_t> next = 0;
+/// Helpers decode the pictures, and the caller hands each to `make` as soon as it is ready, in whatever order they
+/// come. A picture is held from when its decoding starts until `make` is done with it.
+template <class Make>
+void DecodeOnAllCores(std::span<const Texture* const> textures, const Make& make) {
+    const std::size_t cores = std::max(std::thread::hardware_concurrency(), 1U);
+    const std::size_t mostHeld = std::min(cores * PicturesPerCore, MostPicturesAtOnce);
+
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::size_t next = 0;
+    std::size_t held = 0;
+    std::vector<std::pair<std::size_t, Decoded>> ready;
     const auto work = [&] {
-        for (std::size_t index = next++; index < textures.size(); index = next++) {
-            try {
-                decoded[index].Pixels = textures[index]->Decode();
-            } catch (...) {
-                decoded[index].Failure = std::current_exception();
+        while (true) {
+            std::size_t index = 0;
+            {
+                std::unique_lock lock(mutex);
+                changed.wait(lock, [&] { return next == textures.size() || held < mostHeld; });
+                if (next == textures.size())
+                    return;
+                index = next++;
+                ++held;
             }
+            Decoded decoded = Decoded::From(*textures[index]);
+            {
+                const std::scoped_lock lock(mutex);
+                ready.emplace_back(index, std::move(decoded));
+            }
+            changed.notify_all();
         }
     };
-    std::vector<std::future<void>> helpers(std::min<std::size_t>(std::thread::hardware_concurrency(), textures.size()) -
-                                           1);
+    std::vector<std::future<void>> helpers(std::min({cores, mostHeld, textures.size()}));
     for (std::future<void>& helper : helpers)
         helper = std::async(std::launch::async, work);
-    work();
-    for (std::future<void>& helper : helpers)
-        helper.get();
-    return decoded;
+
+    try {
+        for (std::size_t made = 0; made < textures.size(); ++made) {
+            std::pair<std::size_t, Decoded> picture;
+            {
+                std::unique_lock lock(mutex);
+                changed.wait(lock, [&] { return !ready.empty(); });
+                picture = std::move(ready.back());
+                ready.pop_back();
+            }
+            make(picture.first, picture.second);
+            {
+                const std::scoped_lock lock(mutex);
+                --held;
+            }
+            changed.notify_all();
+        }
+    } catch (...) {
+        // The helpers finish what they have begun and take nothing more; the futures wait for them.
+        {
+            const std::scoped_lock lock(mutex);
+            next = textures.size();
+        }
+        changed.notify_all();
+        throw;
+    }
 }
 
 }  // namespace
@@ -92,10 +145,23 @@ Texture2D::Texture2D(int width, int height, GLenum format) : Texture2D(width, he
     SetParameter(GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
-Texture2D::Texture2D(const Picture& picture) : Texture2D(picture.Width, picture.Height, GL_RGBA8, LevelCount(picture)) {
+Texture2D::Texture2D(const Picture& picture) : Texture2D(picture, HalvingsOf(picture)) {}
+
+Texture2D::Texture2D(const Picture& picture, std::span<const Picture> halvings)
+    : Texture2D(picture.Width, picture.Height, GL_RGBA8, LevelCount(picture)) {
     Write(0, 0, picture.Width, picture.Height, picture.Pixels.data());
-    MakeLevels();
+    for (int level = 1; const Picture& halving : halvings)
+        Write(0, 0, halving.Width, halving.Height, halving.Pixels.data(), level++);
     SetParameter(GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+}
+
+std::vector<Picture> Texture2D::HalvingsOf(const Picture& picture) {
+    // Made here rather than by GL: the software rasteriser compiles a shader for that, which costs more than all the
+    // halving of a scene's textures, and this can be done on any thread.
+    std::vector<Picture> halvings;
+    for (const Picture* larger = &picture; std::max(larger->Width, larger->Height) > 1; larger = &halvings.back())
+        halvings.push_back(larger->Halved());
+    return halvings;
 }
 
 const Texture2D& Texture2D::Of(const Texture& texture) {
@@ -111,15 +177,8 @@ void Texture2D::Upload(std::span<const Texture* const> textures) {
         if (!texture->Uploaded() && std::ranges::find(missing, texture) == missing.end())
             missing.push_back(texture);
     }
-    const std::size_t batch =
-        std::min<std::size_t>(std::max(std::thread::hardware_concurrency(), 1U) * PicturesPerCore, MostPicturesAtOnce);
-    for (std::size_t first = 0; first < missing.size(); first += batch) {
-        const std::span<const Texture* const> these =
-            std::span(missing).subspan(first).first(std::min(batch, missing.size() - first));
-        std::vector<Decoded> decoded = DecodeOnAllCores(these);
-        for (std::size_t index = 0; index < these.size(); ++index)
-            these[index]->Uploaded() = std::make_unique<Texture2D>(decoded[index].TakeOrMark());
-    }
+    DecodeOnAllCores(missing,
+                     [&](std::size_t index, Decoded& decoded) { missing[index]->Uploaded() = decoded.TakeOrMark(); });
 }
 
 void Texture2D::Bind(int unit) const {
@@ -127,21 +186,16 @@ void Texture2D::Bind(int unit) const {
     glBindTexture(GL_TEXTURE_2D, Get());
 }
 
-void Texture2D::Write(int x, int y, int width, int height, const void* pixels) const {
+void Texture2D::Write(int x, int y, int width, int height, const void* pixels, int level) const {
     BindForChange();
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     const GLenum channels = m_format == GL_R8 ? GL_RED : GL_RGBA;
-    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, channels, GL_UNSIGNED_BYTE, pixels);
+    glTexSubImage2D(GL_TEXTURE_2D, level, x, y, width, height, channels, GL_UNSIGNED_BYTE, pixels);
 }
 
 void Texture2D::SetParameter(GLenum parameter, GLint value) const {
     BindForChange();
     glTexParameteri(GL_TEXTURE_2D, parameter, value);
-}
-
-void Texture2D::MakeLevels() const {
-    BindForChange();
-    glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 void Texture2D::BindForChange() const {

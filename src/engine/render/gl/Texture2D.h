@@ -4,6 +4,7 @@
 #include "engine/render/gl/Name.h"
 
 #include <span>
+#include <vector>
 
 namespace hg::gl {
 
@@ -19,23 +20,26 @@ public:
     /// Repeating, with mip levels. The picture's top row lies at v = 0.
     explicit Texture2D(const Picture& picture);
 
+    /// The same, with the smaller levels already made by `HalvingsOf`.
+    Texture2D(const Picture& picture, std::span<const Picture> halvings);
+
+    /// Each smaller level of a mipmap of the picture, from half its size down to one pixel.
+    static std::vector<Picture> HalvingsOf(const Picture& picture);
+
     /// The asset's copy, made on first use. A broken picture is logged once and shows as magenta.
     static const Texture2D& Of(const Texture& texture);
 
-    /// Makes the copies of those that have none yet, decoding their pictures on every core first.
+    /// Makes the copies of those that have none yet, from pictures decoded on every core while the copies are made.
     static void Upload(std::span<const Texture* const> textures);
 
     GLuint Get() const { return m_name.Get(); }
     void Bind(int unit) const;
 
-    /// Replaces a rectangle of a GL_R8 or GL_RGBA8 texture with tightly packed rows.
-    void Write(int x, int y, int width, int height, const void* pixels) const;
+    /// Replaces a rectangle of a level of a GL_R8 or GL_RGBA8 texture with tightly packed rows.
+    void Write(int x, int y, int width, int height, const void* pixels, int level = 0) const;
 
     /// Sets one of the GL_TEXTURE_... parameters.
     void SetParameter(GLenum parameter, GLint value) const;
-
-    /// Remakes the smaller levels from the first.
-    void MakeLevels() const;
 
 private:
     /// Uses a unit that no shader reads, so that an upload may happen in the middle of setting up a draw.

@@ -5,6 +5,8 @@
 #include "engine/render/Quality.h"
 #include "engine/render/passes/ShaderVariants.h"
 
+#include <future>
+
 namespace hg {
 namespace {
 
@@ -28,11 +30,18 @@ Picture WeightsOf(const TerrainData& data) {
     return picture;
 }
 
-/// A missing layer, or one without a map, is blank. So is a broken picture, which is logged.
-Picture ColorsOf(const TerrainData& data, std::size_t layer) try {
-    const bool hasMap = layer < data.Layers().size() && data.Layers()[layer].ColorMap;
-    return hasMap ? data.Layers()[layer].ColorMap->Decode() : Picture{1, 1, {Blank}};
-} catch (const DataError& error) {
+/// Each layer's picture is decoded beside the others'. A missing layer, or one without a map, is blank.
+std::future<Picture> DecodeColors(const TerrainData& data, std::size_t layer) {
+    if (layer >= data.Layers().size() || !data.Layers()[layer].ColorMap) {
+        std::promise<Picture> blank;
+        blank.set_value({1, 1, {Blank}});
+        return blank.get_future();
+    }
+    return std::async(std::launch::async, [&map = *data.Layers()[layer].ColorMap] { return map.Decode(); });
+}
+
+/// A broken picture is logged, and blank too.
+Picture ColorsOf(std::future<Picture>& decoding) try { return decoding.get(); } catch (const DataError& error) {
     Log::Error("{}", error.what());
     return {1, 1, {Blank}};
 }
@@ -99,20 +108,27 @@ void TerrainPaint::BindLayers(const gl::Program& program) const {
 
 void TerrainPaint::ReduceLayers() {
     constexpr float White = 255.0f;
+    std::array<std::future<Picture>, TerrainData::MaxLayers> decoding;
+    for (std::size_t layer = 0; layer < TerrainData::MaxLayers; ++layer)
+        decoding.at(layer) = DecodeColors(m_data, layer);
+
     Picture brightness{BrightnessSize, BrightnessSize, std::vector<Color32>(BrightnessSize * BrightnessSize)};
     for (std::size_t layer = 0; layer < TerrainData::MaxLayers; ++layer) {
-        const Picture colors = ColorsOf(m_data, layer);
+        const Picture colors = ColorsOf(decoding.at(layer));
         const Vector3 mean = MeanOf(colors);
         m_meanColors.at(layer) = Vector4(mean / White, 1.0f);
 
         // The mean is stored as a half, which leaves room for what is twice as bright.
         const float scale = White / 2.0f / (mean.r + mean.g + mean.b);
-        for (int index = 0; Color32 & packed : brightness.Pixels) {
-            const Color32 pixel = colors.At(index % BrightnessSize * colors.Width / BrightnessSize,
-                                            index / BrightnessSize * colors.Height / BrightnessSize);
-            const auto sum = static_cast<float>(pixel.R + pixel.G + pixel.B);
-            packed.*Channels.at(layer) = static_cast<std::uint8_t>(std::min(sum * scale, White));
-            ++index;
+        std::uint8_t Color32::* const channel = Channels.at(layer);
+        auto packed = brightness.Pixels.begin();
+        for (int y = 0; y < BrightnessSize; ++y) {
+            const auto row = colors.Pixels.begin() + std::ptrdiff_t{y * colors.Height / BrightnessSize} * colors.Width;
+            for (int x = 0; x < BrightnessSize; ++x) {
+                const Color32 pixel = row[x * colors.Width / BrightnessSize];
+                const auto sum = static_cast<float>(pixel.R + pixel.G + pixel.B);
+                (*packed++).*channel = static_cast<std::uint8_t>(std::min(sum * scale, White));
+            }
         }
     }
     m_brightness.emplace(brightness);

@@ -2,8 +2,10 @@
 
 #include "engine/render/gl/Draw.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
+#include <span>
 
 namespace hg {
 namespace {
@@ -19,6 +21,23 @@ std::vector<GLuint> IndicesOfQuads(std::size_t count) {
             indices.push_back(quad * DrawList::QuadCorners + corner);
     }
     return indices;
+}
+
+/// A sheet places its patches so that each of its smaller levels can be made from the patches alone.
+void WriteWithHalvings(const gl::Texture2D& texture, const Sheet& sheet, const Patch& patch) {
+    texture.Write(patch.X, patch.Y, patch.Width, patch.Height, patch.Pixels.data());
+    std::vector<std::uint8_t> halved;
+    std::span<const std::uint8_t> larger = patch.Pixels;
+    int width = patch.Width;
+    int height = patch.Height;
+    for (int level = 1; level <= sheet.Halvings(); ++level) {
+        std::vector<std::uint8_t> smaller = HalvedPixels(larger, width, height, sheet.Channels());
+        width = std::max(width / 2, 1);
+        height = std::max(height / 2, 1);
+        texture.Write(patch.X >> level, patch.Y >> level, width, height, smaller.data(), level);
+        halved = std::move(smaller);
+        larger = halved;
+    }
 }
 
 void ClipTo(const Rect& clip) {
@@ -89,9 +108,7 @@ const gl::Texture2D& OverlayPass::TextureOf(const Sheet& sheet) {
     SheetCopy& copy = m_sheets.try_emplace(&sheet, sheet).first->second;
     const std::span<const Patch> added = std::span(sheet.Patches()).subspan(copy.PatchCount);
     for (const Patch& patch : added)
-        copy.Texture.Write(patch.X, patch.Y, patch.Width, patch.Height, patch.Pixels.data());
-    if (!added.empty() && sheet.Halvings() > 0)
-        copy.Texture.MakeLevels();
+        WriteWithHalvings(copy.Texture, sheet, patch);
     copy.PatchCount += added.size();
     return copy.Texture;
 }

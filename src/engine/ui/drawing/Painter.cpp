@@ -3,6 +3,8 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/text/DistanceField.h"
 
+#include <algorithm>
+
 namespace hg {
 
 Painter::Painter(DrawList& list, Vector2 screenSize) : m_list(list) {
@@ -31,6 +33,11 @@ Vector2 Painter::Snapped(Vector2 point) const {
 void Painter::Picture(Sprite* sprite, const Quad& corners, const Quad& source) {
     if (!sprite) {
         Add(corners, source, {.Color = ToColor32(m_color)}, nullptr);
+        return;
+    }
+    if (!sprite->IsPlaced()) {
+        if (std::ranges::find(m_unplaced, sprite) == m_unplaced.end())
+            m_unplaced.push_back(sprite);
         return;
     }
     const SheetRegion& region = sprite->Region();

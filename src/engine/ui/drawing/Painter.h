@@ -4,6 +4,8 @@
 #include "engine/ui/drawing/DrawList.h"
 #include "engine/ui/drawing/Quad.h"
 
+#include <vector>
+
 namespace hg {
 
 class Sprite;
@@ -30,8 +32,12 @@ public:
     /// The nearest point that lies on a pixel boundary; the point itself in a space that is turned.
     Vector2 Snapped(Vector2 point) const;
 
-    /// `source` is in fractions of the sprite. Without a sprite the quad is plain.
+    /// `source` is in fractions of the sprite. Without a sprite the quad is plain. A sprite that has no place on a
+    /// sheet yet is left out, and listed in `Unplaced`.
     void Picture(Sprite* sprite, const Quad& corners, const Quad& source);
+
+    /// In the order in which they were painted, each once.
+    const std::vector<Sprite*>& Unplaced() const { return m_unplaced; }
 
     void Glyph(const Rect& rect, const Rect& coordinates, const GlyphInk& ink);
 
@@ -47,6 +53,7 @@ private:
     float m_pixelsPerUnit = 1.0f;
     Color m_color;
     Rect m_clip;
+    std::vector<Sprite*> m_unplaced;
 };
 
 }  // namespace hg

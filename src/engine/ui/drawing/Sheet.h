@@ -23,7 +23,9 @@ class Sheet {
 public:
     static constexpr int ColorChannels = 4;
 
-    /// `halvings` is how many smaller copies of the sheet can be made before neighbouring patches run together.
+    /// `halvings` is how many smaller copies of the sheet can be made before neighbouring patches run together. Patches
+    /// added to a sheet with halvings are as wide and as high as a multiple of 2^halvings, so that they lie on such
+    /// multiples too and each smaller copy can be made patch by patch.
     Sheet(int width, int height, int channels, int halvings)
         : m_width(width), m_height(height), m_channels(channels), m_halvings(halvings) {}
 
