@@ -7,6 +7,7 @@
 #include "engine/scene/ComponentType.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Label.h"
+#include "framework/items/ItemDatabase.h"
 #include "shell/localization/Localization.h"
 #include "shell/localization/Translator.h"
 #include "support/GameTest.h"
@@ -26,12 +27,14 @@ namespace {
 namespace fs = std::filesystem;
 
 /// Fields whose text is a row of the translation table, shown to the player.
-const std::set<std::string, std::less<>> TextKeyFields = {"TaskTitleID", "phraseID",      "zoneName",
-                                                          "MessageInfo", "CounterFormat", "m_Item"};
+const std::set<std::string, std::less<>> TextKeyFields = {
+    "TaskTitleID", "phraseID", "zoneName", "MessageInfo", "CounterFormat", "m_Item", "m_InteractionText"};
 const std::set<std::string, std::less<>> Difficulties = {"Ghost", "Easy", "Normal", "Hard", "Death"};
 
+/// Whether a field names a parameter of an animator: a value, a switch or a trigger that a clip waits for.
 bool NamesAnimatorParameter(std::string_view field) {
-    return field.ends_with("Parameter") || field.ends_with("Param");
+    return field.ends_with("Parameter") || field.ends_with("Param") || field.ends_with("Bool") ||
+           field.ends_with("Trigger") || field == "triggerName";
 }
 
 /// Whether a label's text holds a word, which a count such as "x 16" or a mark such as "?" does not.
@@ -67,15 +70,31 @@ std::vector<WrittenComponent> WriteAll() {
     return all;
 }
 
-/// The names of the parameters of every animator in the tree that `object` belongs to.
-std::set<std::string, std::less<>> ParametersNear(const SceneObject& object) {
-    const SceneObject* root = &object.GetTransform().Root().Object();
-    std::set<std::string, std::less<>> names;
-    for (const Ref<Animator>& animator : root->GetAllInChildren<Animator>(Inactive::Include)) {
+/// The object that an address in written data names, as in "/Village/Door:Transform".
+Ref<SceneObject> Addressed(const Data& address) {
+    if (!address.IsText() || !address.AsText().starts_with('/'))
+        return nullptr;
+    const std::string_view path = address.AsText();
+    return Find::AtPath(path.substr(1, path.find(':') - 1));
+}
+
+void AddParameters(const SceneObject& object, std::set<std::string, std::less<>>& names) {
+    for (const Ref<Animator>& animator : object.GetAllInChildren<Animator>(Inactive::Include)) {
         if (const Ref<AnimatorGraph> graph = animator->Graph()) {
             for (const AnimatorGraph::Parameter& parameter : graph->Parameters)
                 names.insert(parameter.Name);
         }
+    }
+}
+
+/// The names of the parameters of every animator that a component may drive: those in the tree that it belongs to,
+/// and those on the objects that its fields address, as a map's piece does the zone title's.
+std::set<std::string, std::less<>> ParametersNear(const WrittenComponent& component) {
+    std::set<std::string, std::less<>> names;
+    AddParameters(component.What->Object().GetTransform().Root().Object(), names);
+    for (const DataEntry& entry : component.Fields.AsRecord()) {
+        if (const Ref<SceneObject> addressed = Addressed(entry.Value))
+            AddParameters(*addressed, names);
     }
     return names;
 }
@@ -109,12 +128,15 @@ protected:
 
     void InspectRecord(const WrittenComponent& component, const std::string& where, const Data& record) {
         if (const Data* phrases = record.Find("phrases"); phrases && phrases->IsRecord()) {
-            for (const char* language : {"RU", "ENG"}) {
+            const std::string phrase = record.Find("phraseID") ? record.At("phraseID").AsText() : "";
+            for (const auto& [language, folder] : {std::pair{"RU", "ru"}, std::pair{"ENG", "en"}}) {
                 const Data* clip = phrases->Find(language);
                 if (!clip || !clip->IsText() || clip->AsText().empty())
-                    Faults.push_back(fmt::format("{}: phrase '{}' has no {} clip", where,
-                                                 record.Find("phraseID") ? record.At("phraseID").AsText() : "",
-                                                 language));
+                    Faults.push_back(fmt::format("{}: phrase '{}' has no {} clip", where, phrase, language));
+                // A clip copied from the next line, or from the other language, would speak the wrong words.
+                else if (clip->AsText() != fmt::format("sounds/voices/{}/{}.ogg", folder, phrase))
+                    Faults.push_back(
+                        fmt::format("{}: phrase '{}' plays '{}' in {}", where, phrase, clip->AsText(), language));
             }
         }
         for (const DataEntry& entry : record.AsRecord())
@@ -136,10 +158,12 @@ protected:
 
     void InspectText(const WrittenComponent& component, const std::string& where, std::string_view field,
                      const std::string& text) {
-        if (TextKeyFields.contains(field) && !IsTranslated(text))
+        // A pickup makes its prompt from its item's name, which is looked at on its own.
+        const bool composed = field == "m_InteractionText" && component.What->GetType().Info.IsA("ItemPickup");
+        if (TextKeyFields.contains(field) && !composed && HasWords(text) && !IsTranslated(text))
             Faults.push_back(
                 fmt::format("{}: '{}' shows '{}', which has no row in both languages", where, field, text));
-        if (NamesAnimatorParameter(field) && !ParametersNear(component.What->Object()).contains(text))
+        if (NamesAnimatorParameter(field) && !ParametersNear(component).contains(text))
             Faults.push_back(fmt::format("{}: '{}' names '{}', which no animator there has", where, field, text));
     }
 
@@ -152,6 +176,24 @@ protected:
             if (!IsTranslated(text))
                 Faults.push_back(fmt::format("{}: the label shows '{}', which has no row in both languages",
                                              label->Object().Location(), text));
+        }
+    }
+
+    /// The item wheel and the inventory show each item's name and descriptions as rows of the table.
+    void InspectItems() {
+        const Ref<ItemDatabase> items = ItemDatabase::Default();
+        ASSERT_TRUE(items);
+        for (const ItemCategory& category : items->Categories()) {
+            for (const ItemData& item : category.Items()) {
+                if (!IsTranslated(item.Name()))
+                    Faults.push_back(fmt::format("the item '{}' has no name in both languages", item.Name()));
+                for (const ItemDescription& description : item.Descriptions().List()) {
+                    if (!IsTranslated(description.Description))
+                        Faults.push_back(fmt::format("the item '{}' is described as '{}', which has no row in both "
+                                                     "languages",
+                                                     item.Name(), description.Description));
+                }
+            }
         }
     }
 
@@ -168,6 +210,7 @@ protected:
 TEST_F(ShippedData, TheScenesNeedNothingThatIsMissing) {
     for (const char* scene : {"Menu", "Level_A"})
         InspectScene(scene);
+    InspectItems();
     EXPECT_THAT(Faults, testing::IsEmpty());
 }
 
@@ -200,14 +243,6 @@ TEST_F(ShippedData, EveryTemplateIsLoadedByAShippedScene) {
     EXPECT_THAT(unused, testing::IsEmpty());
 }
 
-/// The object that an address in written data names, as in "/Village/Door:Transform".
-Ref<SceneObject> Addressed(const Data& address) {
-    if (!address.IsText() || !address.AsText().starts_with('/'))
-        return nullptr;
-    const std::string_view path = address.AsText();
-    return Find::AtPath(path.substr(1, path.find(':') - 1));
-}
-
 /// Each text or list of texts under a field of that name, at any depth.
 void Gather(const Data& data, std::string_view field, std::vector<Ref<SceneObject>>& found) {
     if (data.IsList()) {
@@ -238,7 +273,8 @@ bool IsInside(const SceneObject& object, const std::vector<Ref<SceneObject>>& ro
 }
 
 // Everything that the story, the spawners and the patrols send the player or a monster to must be reachable on foot:
-// outdoors from where the player starts, and inside a level part from where the player arrives in it.
+// outdoors from where the player starts, and inside a level part from where the player arrives in it. So must every
+// door, lever and lid that the player works, and the places where the player comes back out of a part.
 TEST_F(ShippedData, EveryPlaceThatTheGameSendsOneToCanBeWalkedTo) {
     Scenes::LoadNow("Level_A");
     RunFrames();
@@ -256,13 +292,14 @@ TEST_F(ShippedData, EveryPlaceThatTheGameSendsOneToCanBeWalkedTo) {
     const std::vector<Ref<SceneObject>> parts = gathered("enable");
 
     std::vector<Ref<SceneObject>> places;
-    for (const char* field : {"MustDestroy", "points"})
+    for (const char* field : {"MustDestroy", "points", "ExitPoint"})
         std::ranges::copy(gathered(field), std::back_inserter(places));
     for (const Ref<SceneObject>& parent : gathered("pointsParent")) {
         for (Transform* point : parent->GetTransform().Children())
             places.push_back(&point->Object());
     }
-    for (const char* type : {"PlayerSpawnPoints", "ItemPickup", "NavigationAgent"}) {
+    for (const char* type :
+         {"PlayerSpawnPoints", "ItemPickup", "NavigationAgent", "LevelChanger", "InteractiveObject"}) {
         for (const WrittenComponent& component : all) {
             const SceneObject& object = component.What->Object();
             if (component.What->GetType().Info.IsA(type) && (object.IsActive() || IsInside(object, parts)))
