@@ -139,8 +139,18 @@ protected:
                         fmt::format("{}: phrase '{}' plays '{}' in {}", where, phrase, clip->AsText(), language));
             }
         }
-        for (const DataEntry& entry : record.AsRecord())
+        for (const DataEntry& entry : record.AsRecord()) {
+            // A table of numbers by difficulty is a record of its rows alone. One left empty throws once a game
+            // starts, unless a plain count stands beside it for the difficulties that it has no row for.
+            if (IsEmptyTable(entry.Value) && !record.Find("Count"))
+                Faults.push_back(fmt::format("{}: '{}' has no row for any difficulty", where, entry.Key));
             InspectValue(component, where, entry.Key, entry.Value);
+        }
+    }
+
+    static bool IsEmptyTable(const Data& value) {
+        const Data* rows = value.IsRecord() ? value.Find("settings") : nullptr;
+        return rows && value.AsRecord().size() == 1 && rows->IsList() && rows->AsList().empty();
     }
 
     void InspectList(const std::string& where, std::string_view field, const Data::List& list) {
