@@ -12,6 +12,7 @@
 #include "shell/localization/Translator.h"
 #include "support/GameTest.h"
 #include "support/ProjectFolder.h"
+#include "world/weather/WeatherPreset.h"
 
 #include <cctype>
 #include <filesystem>
@@ -207,10 +208,31 @@ protected:
         }
     }
 
+    /// A preset of poisonous rain takes its dose from a table by difficulty, which lies in the preset's own file.
+    void InspectWeather(const WrittenComponent& component) {
+        const Data* presets = component.Fields.Find("presets");
+        if (!component.What->GetType().Info.IsA("WeatherController") || !presets || !presets->IsList())
+            return;
+        for (const Data& path : presets->AsList()) {
+            const Ref<WeatherPreset> preset = Resources::Load<WeatherPreset>(path.AsText());
+            if (!preset->RadioactiveRain)
+                continue;
+            for (const std::string& difficulty : Difficulties) {
+                if (std::ranges::count(
+                        preset->Damaging.settings, difficulty,
+                        [](const ChangableValue::ChangeData& row) { return std::string(NameOf(row.diffusity)); }) != 1)
+                    Faults.push_back(
+                        fmt::format("{}: the radioactive rain's dose needs one row for {}", path.AsText(), difficulty));
+            }
+        }
+    }
+
     void InspectScene(std::string_view name) {
         Scenes::LoadNow(name);
-        for (const WrittenComponent& component : WriteAll())
+        for (const WrittenComponent& component : WriteAll()) {
             Inspect(component);
+            InspectWeather(component);
+        }
         InspectLabels();
     }
 
