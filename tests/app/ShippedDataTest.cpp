@@ -7,6 +7,7 @@
 #include "engine/scene/ComponentType.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Label.h"
+#include "framework/items/FPItemDatabase.h"
 #include "framework/items/ItemDatabase.h"
 #include "shell/localization/Localization.h"
 #include "shell/localization/Translator.h"
@@ -30,6 +31,18 @@ namespace fs = std::filesystem;
 /// Fields whose text is a row of the translation table, shown to the player.
 const std::set<std::string, std::less<>> TextKeyFields = {
     "TaskTitleID", "phraseID", "zoneName", "MessageInfo", "CounterFormat", "m_Item", "m_InteractionText"};
+/// Fields whose text is the name of an item of the table.
+const std::set<std::string, std::less<>> ItemNameFields = {"NeedItem",
+                                                           "ItemName",
+                                                           "GunsName",
+                                                           "AmmoItem",
+                                                           "m_Item",
+                                                           "coinItemName",
+                                                           "lockpicksItemName",
+                                                           "m_AntiradItemName",
+                                                           "m_HealsItemName",
+                                                           "m_ProtectSuitItemName",
+                                                           "_protecteSuitItemName"};
 const std::set<std::string, std::less<>> Difficulties = {"Ghost", "Easy", "Normal", "Hard", "Death"};
 
 /// Whether a field names a parameter of an animator: a value, a switch or a trigger that a clip waits for.
@@ -174,6 +187,10 @@ protected:
         if (TextKeyFields.contains(field) && !composed && HasWords(text) && !IsTranslated(text))
             Faults.push_back(
                 fmt::format("{}: '{}' shows '{}', which has no row in both languages", where, field, text));
+        // A lock, a remark or a shop offer for an item that no longer goes by that name never comes to anything.
+        if (ItemNameFields.contains(field) && !ItemDatabase::Default()->GetItemData(text))
+            Faults.push_back(
+                fmt::format("{}: '{}' names the item '{}', which the table does not have", where, field, text));
         if (NamesAnimatorParameter(field) && !ParametersNear(component).contains(text))
             Faults.push_back(fmt::format("{}: '{}' names '{}', which no animator there has", where, field, text));
     }
@@ -227,13 +244,65 @@ protected:
         }
     }
 
+    /// Every situation that the remark watchers know of has a line to say, drawn from those of the speaker.
+    void InspectRemarks(const std::vector<WrittenComponent>& all) {
+        const auto speaker = std::ranges::find_if(all, [](const WrittenComponent& component) {
+            return component.What->GetType().Info.IsA("AdditionalSpeaker");
+        });
+        if (speaker == all.end())
+            return;
+        const std::size_t lines = speaker->Fields.At("scenarios").AsList().size();
+        for (const WrittenComponent& component : all) {
+            if (!component.What->GetType().Info.IsA("SpecificEvent"))
+                continue;
+            const std::string where =
+                fmt::format("{} {}", component.What->Object().Location(), component.What->GetType().Info.Name());
+            for (const DataEntry& entry : component.Fields.AsRecord())
+                InspectRemark(where, entry.Key, entry.Value, lines);
+        }
+    }
+
+    void InspectRemark(const std::string& where, std::string_view situation, const Data& value, std::size_t lines) {
+        if (value.IsList()) {
+            for (const Data& item : value.AsList())
+                InspectRemark(where, situation, item, lines);
+            return;
+        }
+        const Data* ids = value.IsRecord() ? value.Find("ScenariosID") : nullptr;
+        if (!ids)
+            return;
+        const Data::List& values = ids->At("Values").AsList();
+        if (values.empty())
+            Faults.push_back(fmt::format("{}: '{}' has no line to say", where, situation));
+        for (const Data& id : values) {
+            if (id.AsInt() < 0 || static_cast<std::size_t>(id.AsInt()) >= lines)
+                Faults.push_back(fmt::format("{}: '{}' draws the remark {}, but the speaker has only {}", where,
+                                             situation, id.AsInt(), lines));
+        }
+    }
+
     void InspectScene(std::string_view name) {
         Scenes::LoadNow(name);
-        for (const WrittenComponent& component : WriteAll()) {
+        const std::vector<WrittenComponent> all = WriteAll();
+        for (const WrittenComponent& component : all) {
             Inspect(component);
             InspectWeather(component);
         }
+        InspectRemarks(all);
         InspectLabels();
+    }
+
+    /// What the player holds is copied from the first-person table's templates only once it is taken in hand.
+    void InspectHeldItems() {
+        std::set<const SceneObject*> seen;
+        for (const std::string& name : ItemDatabase::Default()->GetAllItemNames()) {
+            const Ref<SceneObject>& held = FPItemDatabase::Default()->GetFPItemData(name).FPItemData();
+            if (!held || !seen.insert(held.Get()).second)
+                continue;
+            for (const Ref<Component>& component : held->GetAllInChildren<Component>(Inactive::Include))
+                Inspect({component.Get(),
+                         component->GetType().Info.Write(ComponentType::Whole(*component), Detail::Fields)});
+        }
     }
 
     std::vector<std::string> Faults;
@@ -243,6 +312,7 @@ TEST_F(ShippedData, TheScenesNeedNothingThatIsMissing) {
     for (const char* scene : {"Menu", "Level_A"})
         InspectScene(scene);
     InspectItems();
+    InspectHeldItems();
     EXPECT_THAT(Faults, testing::IsEmpty());
 }
 
