@@ -281,6 +281,24 @@ protected:
         }
     }
 
+    /// A door leads out of its level part, or into one that the level-part manager knows.
+    void InspectDoors(const std::vector<WrittenComponent>& all) {
+        std::set<int> parts = {-1};
+        for (const WrittenComponent& component : all) {
+            if (component.What->GetType().Info.IsA("LevelsPartManager")) {
+                for (const Data& part : component.Fields.At("Scenes").AsList())
+                    parts.insert(part.At("ID").AsInt());
+            }
+        }
+        for (const WrittenComponent& component : all) {
+            if (!component.What->GetType().Info.IsA("LevelChanger"))
+                continue;
+            if (const int target = component.Fields.At("TargetScene").AsInt(); !parts.contains(target))
+                Faults.push_back(fmt::format("{}: the door leads to the level part {}, which the level does not have",
+                                             component.What->Object().Location(), target));
+        }
+    }
+
     void InspectScene(std::string_view name) {
         Scenes::LoadNow(name);
         const std::vector<WrittenComponent> all = WriteAll();
@@ -289,6 +307,7 @@ protected:
             InspectWeather(component);
         }
         InspectRemarks(all);
+        InspectDoors(all);
         InspectLabels();
     }
 
