@@ -407,9 +407,31 @@ TEST_F(ShippedData, EveryPlaceThatTheGameSendsOneToCanBeWalkedTo) {
         return found;
     };
 
-    std::vector<Vector3> starts = {At("Player").GetTransform().Position()};
-    for (const Ref<SceneObject>& arrival : gathered("EnterPoint"))
-        starts.push_back(arrival->GetTransform().Position());
+    // Each level part is walked from where the player arrives in it, so that a place copied into the wrong part shows.
+    struct Part {
+        std::vector<Ref<SceneObject>> Roots;
+        Vector3 Arrival;
+    };
+    std::vector<Part> levelParts;
+    for (const WrittenComponent& component : all) {
+        if (!component.What->GetType().Info.IsA("LevelsPartManager"))
+            continue;
+        for (const Data& record : component.Fields.At("Scenes").AsList()) {
+            Part& part = levelParts.emplace_back();
+            Gather(record, "enable", part.Roots);
+            const Ref<SceneObject> arrival = Addressed(record.At("EnterPoint"));
+            ASSERT_TRUE(arrival) << ToJson(record);
+            part.Arrival = arrival->GetTransform().Position();
+        }
+    }
+    const Vector3 outdoors = At("Player").GetTransform().Position();
+    const auto startFor = [&](const SceneObject& place) {
+        for (const Part& part : levelParts) {
+            if (IsInside(place, part.Roots))
+                return part.Arrival;
+        }
+        return outdoors;
+    };
     const std::vector<Ref<SceneObject>> parts = gathered("enable");
 
     std::vector<Ref<SceneObject>> places;
@@ -431,7 +453,7 @@ TEST_F(ShippedData, EveryPlaceThatTheGameSendsOneToCanBeWalkedTo) {
     std::set<std::string> unreachable;
     for (const Ref<SceneObject>& place : places) {
         const Vector3 point = place->GetTransform().Position();
-        if (std::ranges::none_of(starts, [&](Vector3 start) { return Navigation::CanReach(start, point, 2.0f); }))
+        if (!Navigation::CanReach(startFor(*place), point, 2.0f))
             unreachable.insert(
                 fmt::format("{} at ({:.1f}, {:.1f}, {:.1f})", place->Location(), point.x, point.y, point.z));
     }
