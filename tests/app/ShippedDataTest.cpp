@@ -7,10 +7,13 @@
 #include "engine/scene/ComponentType.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Label.h"
+#include "framework/items/FPItemDatabase.h"
+#include "framework/items/ItemDatabase.h"
 #include "shell/localization/Localization.h"
 #include "shell/localization/Translator.h"
 #include "support/GameTest.h"
 #include "support/ProjectFolder.h"
+#include "world/weather/WeatherPreset.h"
 
 #include <cctype>
 #include <filesystem>
@@ -26,12 +29,26 @@ namespace {
 namespace fs = std::filesystem;
 
 /// Fields whose text is a row of the translation table, shown to the player.
-const std::set<std::string, std::less<>> TextKeyFields = {"TaskTitleID", "phraseID",      "zoneName",
-                                                          "MessageInfo", "CounterFormat", "m_Item"};
+const std::set<std::string, std::less<>> TextKeyFields = {
+    "TaskTitleID", "phraseID", "zoneName", "MessageInfo", "CounterFormat", "m_Item", "m_InteractionText"};
+/// Fields whose text is the name of an item of the table.
+const std::set<std::string, std::less<>> ItemNameFields = {"NeedItem",
+                                                           "ItemName",
+                                                           "GunsName",
+                                                           "AmmoItem",
+                                                           "m_Item",
+                                                           "coinItemName",
+                                                           "lockpicksItemName",
+                                                           "m_AntiradItemName",
+                                                           "m_HealsItemName",
+                                                           "m_ProtectSuitItemName",
+                                                           "_protecteSuitItemName"};
 const std::set<std::string, std::less<>> Difficulties = {"Ghost", "Easy", "Normal", "Hard", "Death"};
 
+/// Whether a field names a parameter of an animator: a value, a switch or a trigger that a clip waits for.
 bool NamesAnimatorParameter(std::string_view field) {
-    return field.ends_with("Parameter") || field.ends_with("Param");
+    return field.ends_with("Parameter") || field.ends_with("Param") || field.ends_with("Bool") ||
+           field.ends_with("Trigger") || field == "triggerName";
 }
 
 /// Whether a label's text holds a word, which a count such as "x 16" or a mark such as "?" does not.
@@ -67,15 +84,31 @@ std::vector<WrittenComponent> WriteAll() {
     return all;
 }
 
-/// The names of the parameters of every animator in the tree that `object` belongs to.
-std::set<std::string, std::less<>> ParametersNear(const SceneObject& object) {
-    const SceneObject* root = &object.GetTransform().Root().Object();
-    std::set<std::string, std::less<>> names;
-    for (const Ref<Animator>& animator : root->GetAllInChildren<Animator>(Inactive::Include)) {
+/// The object that an address in written data names, as in "/Village/Door:Transform".
+Ref<SceneObject> Addressed(const Data& address) {
+    if (!address.IsText() || !address.AsText().starts_with('/'))
+        return nullptr;
+    const std::string_view path = address.AsText();
+    return Find::AtPath(path.substr(1, path.find(':') - 1));
+}
+
+void AddParameters(const SceneObject& object, std::set<std::string, std::less<>>& names) {
+    for (const Ref<Animator>& animator : object.GetAllInChildren<Animator>(Inactive::Include)) {
         if (const Ref<AnimatorGraph> graph = animator->Graph()) {
             for (const AnimatorGraph::Parameter& parameter : graph->Parameters)
                 names.insert(parameter.Name);
         }
+    }
+}
+
+/// The names of the parameters of every animator that a component may drive: those in the tree that it belongs to,
+/// and those on the objects that its fields address, as a map's piece does the zone title's.
+std::set<std::string, std::less<>> ParametersNear(const WrittenComponent& component) {
+    std::set<std::string, std::less<>> names;
+    AddParameters(component.What->Object().GetTransform().Root().Object(), names);
+    for (const DataEntry& entry : component.Fields.AsRecord()) {
+        if (const Ref<SceneObject> addressed = Addressed(entry.Value))
+            AddParameters(*addressed, names);
     }
     return names;
 }
@@ -109,16 +142,29 @@ protected:
 
     void InspectRecord(const WrittenComponent& component, const std::string& where, const Data& record) {
         if (const Data* phrases = record.Find("phrases"); phrases && phrases->IsRecord()) {
-            for (const char* language : {"RU", "ENG"}) {
+            const std::string phrase = record.Find("phraseID") ? record.At("phraseID").AsText() : "";
+            for (const auto& [language, folder] : {std::pair{"RU", "ru"}, std::pair{"ENG", "en"}}) {
                 const Data* clip = phrases->Find(language);
                 if (!clip || !clip->IsText() || clip->AsText().empty())
-                    Faults.push_back(fmt::format("{}: phrase '{}' has no {} clip", where,
-                                                 record.Find("phraseID") ? record.At("phraseID").AsText() : "",
-                                                 language));
+                    Faults.push_back(fmt::format("{}: phrase '{}' has no {} clip", where, phrase, language));
+                // A clip copied from the next line, or from the other language, would speak the wrong words.
+                else if (clip->AsText() != fmt::format("sounds/voices/{}/{}.ogg", folder, phrase))
+                    Faults.push_back(
+                        fmt::format("{}: phrase '{}' plays '{}' in {}", where, phrase, clip->AsText(), language));
             }
         }
-        for (const DataEntry& entry : record.AsRecord())
+        for (const DataEntry& entry : record.AsRecord()) {
+            // A table of numbers by difficulty is a record of its rows alone. One left empty throws once a game
+            // starts, unless a plain count stands beside it for the difficulties that it has no row for.
+            if (IsEmptyTable(entry.Value) && !record.Find("Count"))
+                Faults.push_back(fmt::format("{}: '{}' has no row for any difficulty", where, entry.Key));
             InspectValue(component, where, entry.Key, entry.Value);
+        }
+    }
+
+    static bool IsEmptyTable(const Data& value) {
+        const Data* rows = value.IsRecord() ? value.Find("settings") : nullptr;
+        return rows && value.AsRecord().size() == 1 && rows->IsList() && rows->AsList().empty();
     }
 
     void InspectList(const std::string& where, std::string_view field, const Data::List& list) {
@@ -136,10 +182,16 @@ protected:
 
     void InspectText(const WrittenComponent& component, const std::string& where, std::string_view field,
                      const std::string& text) {
-        if (TextKeyFields.contains(field) && !IsTranslated(text))
+        // A pickup makes its prompt from its item's name, which is looked at on its own.
+        const bool composed = field == "m_InteractionText" && component.What->GetType().Info.IsA("ItemPickup");
+        if (TextKeyFields.contains(field) && !composed && HasWords(text) && !IsTranslated(text))
             Faults.push_back(
                 fmt::format("{}: '{}' shows '{}', which has no row in both languages", where, field, text));
-        if (NamesAnimatorParameter(field) && !ParametersNear(component.What->Object()).contains(text))
+        // A lock, a remark or a shop offer for an item that no longer goes by that name never comes to anything.
+        if (ItemNameFields.contains(field) && !ItemDatabase::Default()->GetItemData(text))
+            Faults.push_back(
+                fmt::format("{}: '{}' names the item '{}', which the table does not have", where, field, text));
+        if (NamesAnimatorParameter(field) && !ParametersNear(component).contains(text))
             Faults.push_back(fmt::format("{}: '{}' names '{}', which no animator there has", where, field, text));
     }
 
@@ -155,11 +207,121 @@ protected:
         }
     }
 
+    /// The item wheel and the inventory show each item's name and descriptions as rows of the table.
+    void InspectItems() {
+        const Ref<ItemDatabase> items = ItemDatabase::Default();
+        ASSERT_TRUE(items);
+        for (const ItemCategory& category : items->Categories()) {
+            for (const ItemData& item : category.Items()) {
+                if (!IsTranslated(item.Name()))
+                    Faults.push_back(fmt::format("the item '{}' has no name in both languages", item.Name()));
+                for (const ItemDescription& description : item.Descriptions().List()) {
+                    if (!IsTranslated(description.Description))
+                        Faults.push_back(fmt::format("the item '{}' is described as '{}', which has no row in both "
+                                                     "languages",
+                                                     item.Name(), description.Description));
+                }
+            }
+        }
+    }
+
+    /// A preset of poisonous rain takes its dose from a table by difficulty, which lies in the preset's own file.
+    void InspectWeather(const WrittenComponent& component) {
+        const Data* presets = component.Fields.Find("presets");
+        if (!component.What->GetType().Info.IsA("WeatherController") || !presets || !presets->IsList())
+            return;
+        for (const Data& path : presets->AsList()) {
+            const Ref<WeatherPreset> preset = Resources::Load<WeatherPreset>(path.AsText());
+            if (!preset->RadioactiveRain)
+                continue;
+            for (const std::string& difficulty : Difficulties) {
+                if (std::ranges::count(
+                        preset->Damaging.settings, difficulty,
+                        [](const ChangableValue::ChangeData& row) { return std::string(NameOf(row.diffusity)); }) != 1)
+                    Faults.push_back(
+                        fmt::format("{}: the radioactive rain's dose needs one row for {}", path.AsText(), difficulty));
+            }
+        }
+    }
+
+    /// Every situation that the remark watchers know of has a line to say, drawn from those of the speaker.
+    void InspectRemarks(const std::vector<WrittenComponent>& all) {
+        const auto speaker = std::ranges::find_if(all, [](const WrittenComponent& component) {
+            return component.What->GetType().Info.IsA("AdditionalSpeaker");
+        });
+        if (speaker == all.end())
+            return;
+        const std::size_t lines = speaker->Fields.At("scenarios").AsList().size();
+        for (const WrittenComponent& component : all) {
+            if (!component.What->GetType().Info.IsA("SpecificEvent"))
+                continue;
+            const std::string where =
+                fmt::format("{} {}", component.What->Object().Location(), component.What->GetType().Info.Name());
+            for (const DataEntry& entry : component.Fields.AsRecord())
+                InspectRemark(where, entry.Key, entry.Value, lines);
+        }
+    }
+
+    void InspectRemark(const std::string& where, std::string_view situation, const Data& value, std::size_t lines) {
+        if (value.IsList()) {
+            for (const Data& item : value.AsList())
+                InspectRemark(where, situation, item, lines);
+            return;
+        }
+        const Data* ids = value.IsRecord() ? value.Find("ScenariosID") : nullptr;
+        if (!ids)
+            return;
+        const Data::List& values = ids->At("Values").AsList();
+        if (values.empty())
+            Faults.push_back(fmt::format("{}: '{}' has no line to say", where, situation));
+        for (const Data& id : values) {
+            if (id.AsInt() < 0 || static_cast<std::size_t>(id.AsInt()) >= lines)
+                Faults.push_back(fmt::format("{}: '{}' draws the remark {}, but the speaker has only {}", where,
+                                             situation, id.AsInt(), lines));
+        }
+    }
+
+    /// A door leads out of its level part, or into one that the level-part manager knows.
+    void InspectDoors(const std::vector<WrittenComponent>& all) {
+        std::set<int> parts = {-1};
+        for (const WrittenComponent& component : all) {
+            if (component.What->GetType().Info.IsA("LevelsPartManager")) {
+                for (const Data& part : component.Fields.At("Scenes").AsList())
+                    parts.insert(part.At("ID").AsInt());
+            }
+        }
+        for (const WrittenComponent& component : all) {
+            if (!component.What->GetType().Info.IsA("LevelChanger"))
+                continue;
+            if (const int target = component.Fields.At("TargetScene").AsInt(); !parts.contains(target))
+                Faults.push_back(fmt::format("{}: the door leads to the level part {}, which the level does not have",
+                                             component.What->Object().Location(), target));
+        }
+    }
+
     void InspectScene(std::string_view name) {
         Scenes::LoadNow(name);
-        for (const WrittenComponent& component : WriteAll())
+        const std::vector<WrittenComponent> all = WriteAll();
+        for (const WrittenComponent& component : all) {
             Inspect(component);
+            InspectWeather(component);
+        }
+        InspectRemarks(all);
+        InspectDoors(all);
         InspectLabels();
+    }
+
+    /// What the player holds is copied from the first-person table's templates only once it is taken in hand.
+    void InspectHeldItems() {
+        std::set<const SceneObject*> seen;
+        for (const std::string& name : ItemDatabase::Default()->GetAllItemNames()) {
+            const Ref<SceneObject>& held = FPItemDatabase::Default()->GetFPItemData(name).FPItemData();
+            if (!held || !seen.insert(held.Get()).second)
+                continue;
+            for (const Ref<Component>& component : held->GetAllInChildren<Component>(Inactive::Include))
+                Inspect({component.Get(),
+                         component->GetType().Info.Write(ComponentType::Whole(*component), Detail::Fields)});
+        }
     }
 
     std::vector<std::string> Faults;
@@ -168,6 +330,8 @@ protected:
 TEST_F(ShippedData, TheScenesNeedNothingThatIsMissing) {
     for (const char* scene : {"Menu", "Level_A"})
         InspectScene(scene);
+    InspectItems();
+    InspectHeldItems();
     EXPECT_THAT(Faults, testing::IsEmpty());
 }
 
@@ -200,14 +364,6 @@ TEST_F(ShippedData, EveryTemplateIsLoadedByAShippedScene) {
     EXPECT_THAT(unused, testing::IsEmpty());
 }
 
-/// The object that an address in written data names, as in "/Village/Door:Transform".
-Ref<SceneObject> Addressed(const Data& address) {
-    if (!address.IsText() || !address.AsText().starts_with('/'))
-        return nullptr;
-    const std::string_view path = address.AsText();
-    return Find::AtPath(path.substr(1, path.find(':') - 1));
-}
-
 /// Each text or list of texts under a field of that name, at any depth.
 void Gather(const Data& data, std::string_view field, std::vector<Ref<SceneObject>>& found) {
     if (data.IsList()) {
@@ -238,7 +394,8 @@ bool IsInside(const SceneObject& object, const std::vector<Ref<SceneObject>>& ro
 }
 
 // Everything that the story, the spawners and the patrols send the player or a monster to must be reachable on foot:
-// outdoors from where the player starts, and inside a level part from where the player arrives in it.
+// outdoors from where the player starts, and inside a level part from where the player arrives in it. So must every
+// door, lever and lid that the player works, and the places where the player comes back out of a part.
 TEST_F(ShippedData, EveryPlaceThatTheGameSendsOneToCanBeWalkedTo) {
     Scenes::LoadNow("Level_A");
     RunFrames();
@@ -250,19 +407,42 @@ TEST_F(ShippedData, EveryPlaceThatTheGameSendsOneToCanBeWalkedTo) {
         return found;
     };
 
-    std::vector<Vector3> starts = {At("Player").GetTransform().Position()};
-    for (const Ref<SceneObject>& arrival : gathered("EnterPoint"))
-        starts.push_back(arrival->GetTransform().Position());
+    // Each level part is walked from where the player arrives in it, so that a place copied into the wrong part shows.
+    struct Part {
+        std::vector<Ref<SceneObject>> Roots;
+        Vector3 Arrival;
+    };
+    std::vector<Part> levelParts;
+    for (const WrittenComponent& component : all) {
+        if (!component.What->GetType().Info.IsA("LevelsPartManager"))
+            continue;
+        for (const Data& record : component.Fields.At("Scenes").AsList()) {
+            Part& part = levelParts.emplace_back();
+            Gather(record, "enable", part.Roots);
+            const Ref<SceneObject> arrival = Addressed(record.At("EnterPoint"));
+            ASSERT_TRUE(arrival) << ToJson(record);
+            part.Arrival = arrival->GetTransform().Position();
+        }
+    }
+    const Vector3 outdoors = At("Player").GetTransform().Position();
+    const auto startFor = [&](const SceneObject& place) {
+        for (const Part& part : levelParts) {
+            if (IsInside(place, part.Roots))
+                return part.Arrival;
+        }
+        return outdoors;
+    };
     const std::vector<Ref<SceneObject>> parts = gathered("enable");
 
     std::vector<Ref<SceneObject>> places;
-    for (const char* field : {"MustDestroy", "points"})
+    for (const char* field : {"MustDestroy", "points", "ExitPoint"})
         std::ranges::copy(gathered(field), std::back_inserter(places));
     for (const Ref<SceneObject>& parent : gathered("pointsParent")) {
         for (Transform* point : parent->GetTransform().Children())
             places.push_back(&point->Object());
     }
-    for (const char* type : {"PlayerSpawnPoints", "ItemPickup", "NavigationAgent"}) {
+    for (const char* type :
+         {"PlayerSpawnPoints", "ItemPickup", "NavigationAgent", "LevelChanger", "InteractiveObject"}) {
         for (const WrittenComponent& component : all) {
             const SceneObject& object = component.What->Object();
             if (component.What->GetType().Info.IsA(type) && (object.IsActive() || IsInside(object, parts)))
@@ -273,7 +453,7 @@ TEST_F(ShippedData, EveryPlaceThatTheGameSendsOneToCanBeWalkedTo) {
     std::set<std::string> unreachable;
     for (const Ref<SceneObject>& place : places) {
         const Vector3 point = place->GetTransform().Position();
-        if (std::ranges::none_of(starts, [&](Vector3 start) { return Navigation::CanReach(start, point, 2.0f); }))
+        if (!Navigation::CanReach(startFor(*place), point, 2.0f))
             unreachable.insert(
                 fmt::format("{} at ({:.1f}, {:.1f}, {:.1f})", place->Location(), point.x, point.y, point.z));
     }
