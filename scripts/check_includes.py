@@ -1,11 +1,13 @@
 #!/usr/bin/env python3
-"""Checks that no include runs up a floor, and that a wrapped library stays inside the folders that wrap it."""
+"""Checks that no include runs up a floor or out of its folder, and that a wrapped library stays inside the folders that
+wrap it."""
 
 import re
 import sys
 from pathlib import Path
 
-SOURCES = Path(__file__).resolve().parent.parent / "src"
+ROOT = Path(__file__).resolve().parent.parent
+SOURCES = ROOT / "src"
 
 FLOORS = ["engine", "framework", "shell", "world", "app"]
 
@@ -64,9 +66,20 @@ def faults_of(file, includes):
             yield f"{' -> '.join(trail[1:])} belongs inside {' or '.join(folders)}"
 
 
+def climbing_includes():
+    """Yields each include in the sources, tests and tools that names its header from a folder further up."""
+    for folder in ("src", "tests", "tools"):
+        for path in sorted((ROOT / folder).rglob("*")):
+            if path.suffix in (".h", ".cpp"):
+                for header in INCLUDE.findall(path.read_text("utf-8")):
+                    if header.startswith("../"):
+                        yield f"{path.relative_to(ROOT).as_posix()}: {header} climbs out of its folder"
+
+
 def main():
     includes = read_includes()
     faults = [f"src/{file}: {fault}" for file in includes for fault in faults_of(file, includes)]
+    faults += climbing_includes()
     for fault in faults:
         print(fault, file=sys.stderr)
     return 1 if faults else 0
