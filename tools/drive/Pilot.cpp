@@ -61,17 +61,17 @@ Vector3 Level(Vector3 v) {
     return {v.x, 0.0f, v.z};
 }
 
-/// How far from a bare point, such as a spawner's, the thing that was put there may have come to rest.
-constexpr float SettlingReach = 1.0f;
+/// How near a bare point a door, a lid or a lever counts as what the point marks.
+constexpr float MarkedReach = 1.0f;
 
-/// The middle of the object's first collider; for a bare point, the middle of the nearest interactive thing resting
-/// by it, as the loose item that a spawner drops there settles below the point itself.
+/// The middle of the object's first collider; for a bare point, the middle of the nearest interactive thing by it
+/// (a door, a lid, a lever), or else the point itself.
 Vector3 MiddleOf(const SceneObject& object) {
     if (const Ref<Collider> collider = object.GetInChildren<Collider>())
         return collider->WorldBounds().Center();
     const Vector3 origin = object.GetTransform().Position();
     std::vector<Ref<Collider>> near;
-    Physics::OverlapSphere(origin, SettlingReach, near, LayerMask::Of(Layers::Named("Interactive")), Triggers::Ignore);
+    Physics::OverlapSphere(origin, MarkedReach, near, LayerMask::Of(Layers::Named("Interactive")), Triggers::Ignore);
     const auto nearest = std::ranges::min_element(near, {}, [origin](const Ref<Collider>& collider) {
         return Distance(collider->WorldBounds().Center(), origin);
     });

@@ -27,11 +27,25 @@ std::string RecordKey(int group, int index, std::string_view part) {
     return fmt::format("Spawn_Group_{}_{}_{}", group, index, part);
 }
 
-/// The kinds' originals may wait inactive in the scene; what is placed lies in the world.
-Ref<SceneObject> CopyOf(const SceneObject& original, Vector3 position, Quaternion rotation) {
-    const Ref<SceneObject> copy = Objects::Copy(original, {.Position = position, .Rotation = rotation});
+/// The kinds' originals may wait inactive in the scene; what is placed lies in the world, under the same parent as
+/// its point. So an item belongs to the place that its point belongs to, and is switched off with it while the
+/// player is inside a level part, instead of falling through the floors and tables that are gone.
+Ref<SceneObject> CopyOf(const SceneObject& original, const Ref<Transform>& parent, Vector3 position,
+                        Quaternion rotation) {
+    const Ref<SceneObject> copy =
+        Objects::Copy(original, {.Parent = parent, .Position = position, .Rotation = rotation});
     copy->SetActive(true);
     return copy;
+}
+
+/// The parent of the group's point that a saved item was placed at, found by its place, which is all that a save
+/// keeps. None for a place that no point has any more, as in a game saved before the points were moved.
+Ref<Transform> ParentOfPointAt(const std::vector<Ref<Transform>>& points, Vector3 place) {
+    constexpr float SamePlace = 0.01f;
+    const auto found = std::ranges::find_if(points, [place](const Ref<Transform>& point) {
+        return point && Distance(point->Position(), place) < SamePlace;
+    });
+    return found == points.end() ? nullptr : (*found)->Parent();
 }
 
 }  // namespace
@@ -117,7 +131,7 @@ bool ItemSpawner::Place(SpawnPointData& group, const PointRandomData& kind, std:
     SpawnPointData::SpawnedItem& record = group.spawned.emplace_back();
     record.itemID = kind.UniqueID;
     record.SetSpawnedPoint(point->Position());
-    record.item = CopyOf(*kind.Item, point->Position(), point->Rotation());
+    record.item = CopyOf(*kind.Item, point->Parent(), point->Position(), point->Rotation());
     return true;
 }
 
@@ -172,9 +186,10 @@ Task<> ItemSpawner::Recreate(int group, std::vector<SpawnPointData::SpawnedItem>
         if (k % DataHandler::CYCLES_STEPS_DELAY == 0)
             co_await Wait::NextFrame();
         SpawnPointData::SpawnedItem& record = records.at(k);
+        const Ref<Transform> parent = ParentOfPointAt(items.at(group).points, record.SpawnedPoint());
         for (const PointRandomData& kind : items.at(group).items) {
             if (kind.UniqueID == record.itemID)
-                record.item = CopyOf(*kind.Item, record.SpawnedPoint(), Quaternion());
+                record.item = CopyOf(*kind.Item, parent, record.SpawnedPoint(), Quaternion());
         }
         if (record.item)
             kept.push_back(record);

@@ -49,17 +49,31 @@ constexpr std::string_view Yard = R"(
         {"name": "C", "position": [-8, 0, 9]},
         {"name": "D", "position": [-8, 0, 12], "rotation": [0, 30, 0]}]})";
 
+/// A shed with a floor a metre up, and a spawner whose one point lies on that floor, belonging to the shed.
+constexpr std::string_view Shed = R"(
+    {"include": "scenes/level_a/services.json"},
+    {"name": "Saves", "components": {"DataHandler": {}}},
+    {"name": "Ground", "position": [0, -0.5, 0], "layer": "Ground",
+     "components": {"BoxCollider": {"Size": [40, 1, 40]}}},
+    {"name": "Shed", "children": [
+        {"name": "Floor", "position": [0, 0.5, 0], "components": {"BoxCollider": {"Size": [4, 1, 4]}}},
+        {"name": "Points", "children": [{"name": "Shelf", "position": [0, 1.05, 0]}]}]},
+    {"name": "Originals", "active": false, "children": [
+        {"name": "Ammo", "template": "templates/pickups/pistol_ammunition.json"}]},
+    {"name": "Spawner", "components": {"ItemSpawner": {"items": [
+        {"points": ["Shed/Points/Shelf"], "items": [{"UniqueID": 1, "Count": 1, "Item": "Originals/Ammo"}]}]}}})";
+
 class ItemsTest : public GameTest {
 protected:
-    void StartNewGame() {
+    void StartNewGame(std::string_view scene = Yard) {
         GameConroller::SetIsNewGame(true);
         GameConroller::SetCurrentDiffusity(ComplicationType::Normal);
-        LoadScene(Yard);
+        LoadScene(scene);
         RunFrames(LoadFrames);
     }
 
     /// Saves, and continues that game in a second run.
-    void SaveAndContinue() {
+    void SaveAndContinue(std::string_view scene = Yard) {
         DataHandler& saves = At<DataHandler>("Saves");
         saves.Autosave();
         RunFrames(LoadFrames);
@@ -68,7 +82,7 @@ protected:
         Restart();
         GameConroller::SetIsNewGame(false);
         GameConroller::SetLoadSlotName(slot);
-        LoadScene(Yard);
+        LoadScene(scene);
         RunFrames(LoadFrames);
     }
 
@@ -136,6 +150,30 @@ TEST_F(ItemsTest, ALoadedGameLaysOutWhatWasLeftWhereItLayAndLacksWhatWasTaken) {
         }
         EXPECT_FALSE(Find::AtPath("Kit")) << round;
         EXPECT_TRUE(Find::AtPath("Coins")) << round;
+    }
+}
+
+// A level part switches off the places outside it while the player is in it. What was scattered there goes out with
+// them, new or continued, rather than falling through the floors that are gone, out of reach for good.
+TEST_F(ItemsTest, AScatteredItemGoesOutWithThePlaceOfItsPoint) {
+    DataHandler::EnabledSaving = true;
+    for (const bool continued : {false, true}) {
+        if (continued)
+            SaveAndContinue(Shed);
+        else
+            StartNewGame(Shed);
+        RunSeconds(1.0f);
+        const Ref<SceneObject> item = Spawner().items.at(0).spawned.at(0).item;
+        ASSERT_TRUE(item);
+        const Vector3 resting = item->GetTransform().Position();
+        EXPECT_GT(resting.y, 0.9f) << continued;
+
+        At("Shed").SetActive(false);
+        RunSeconds(2.0f);
+        EXPECT_FALSE(item->IsActive()) << continued;
+        At("Shed").SetActive(true);
+        RunSeconds(1.0f);
+        EXPECT_TRUE(Near(item->GetTransform().Position(), resting, 0.05f)) << continued;
     }
 }
 
