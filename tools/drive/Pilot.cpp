@@ -136,8 +136,12 @@ void Pilot::Walk(const Ref<SceneObject>& target, float reach) {
             milestone = Feet();
             framesSinceMilestone = 0;
         }
-        if (++framesSinceMilestone > m_playthrough.FramesIn(SecondsForProgress) || --framesLeft == 0)
-            throw Failure(fmt::format("the player is stuck at [{:.1f}, {:.1f}, {:.1f}]", Feet().x, Feet().y, Feet().z));
+        if (++framesSinceMilestone <= m_playthrough.FramesIn(SecondsForProgress) && --framesLeft > 0)
+            continue;
+        // A dead player stops too, and is not to be taken for one held up by the way.
+        if (m_look->GetPlayer()->Health.Get() <= 0.0f)
+            throw Failure(fmt::format("the player has died on the way to '{}'", target->Location()));
+        throw Failure(fmt::format("the player is stuck at [{:.1f}, {:.1f}, {:.1f}]", Feet().x, Feet().y, Feet().z));
     }
     ComeToRest();
 }
