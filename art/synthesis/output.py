@@ -31,10 +31,10 @@ def decode(encoded):
     return np.frombuffer(raw, "<i2") / 32768
 
 
-def _encode(sound):
+def _encode(sound, quality):
     # A fixed stream serial number makes the same samples give the same bytes.
     command = ["oggenc", "--quiet", "--raw", f"--raw-chan={sound.ndim}", f"--raw-rate={RATE}",
-               f"--quality={QUALITY}", "--serial=1", "-"]
+               f"--quality={quality}", "--serial=1", "-"]
     raw = np.round(sound * 32767).astype("<i2").tobytes()
     return subprocess.run(command, input=raw, stdout=subprocess.PIPE, check=True).stdout
 
@@ -53,10 +53,10 @@ def _tidy_ends(sound):
     return (sound.T * fade).T
 
 
-def _store(name, sound):
+def _store(name, sound, quality=QUALITY):
     if not np.isfinite(sound).all():
         raise ValueError(f"{name} has samples that are not numbers")
-    encoded = _encode(sound)
+    encoded = _encode(sound, quality)
     peak = np.abs(decode(encoded)).max()
     if peak > 0.999:
         raise ValueError(f"{name} clips")
@@ -80,6 +80,6 @@ def write(name, recipe, level, variants=None):
         _store(each, _set_level(_tidy_ends(recipe(_generator(each))), level))
 
 
-def write_loop(name, recipe, level):
-    """Like `write`, but leaves the ends untouched so that they still meet."""
-    _store(name, _set_level(recipe(_generator(name)), level))
+def write_loop(name, recipe, level, quality=QUALITY):
+    """Like `write`, but leaves the ends untouched so that they still meet. A long loop may ask for a lower quality."""
+    _store(name, _set_level(recipe(_generator(name)), level), quality)
