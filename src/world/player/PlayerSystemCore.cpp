@@ -131,7 +131,7 @@ void PlayerSystemCore::OnFrame() {
 void PlayerSystemCore::Interact() {
     const Ref<SceneObject> target = _interactionView->CheckByRay(false);
     if (!target) {
-        ShowInteractButton(false, _handIcon);
+        ShowInteractButton(IsOfferedInView(), _handIcon);
         ShowPrompt({});
         return;
     }
@@ -158,9 +158,16 @@ void PlayerSystemCore::Interact() {
     } else if (const Ref<SlotMachine> machine = target->Get<SlotMachine>()) {
         InteractWith(*machine, isPressed);
     } else {
-        ShowInteractButton(false, _handIcon);
+        ShowInteractButton(IsOfferedInView(), _handIcon);
         ShowPrompt({});
     }
+}
+
+bool PlayerSystemCore::IsOfferedInView() const {
+    // The framework's interaction looks in a cone, so it may offer what the ray itself misses: an item behind the edge
+    // of a desk, a lid on a box. Its prompt is up then, and the button has to be there to take it.
+    const std::shared_ptr<RaycastData> inView = GetPlayer()->RaycastData.Get();
+    return inView && inView->IsInteractive();
 }
 
 void PlayerSystemCore::InteractWith(AdvancedInteractable& interactable, bool isPressed) {

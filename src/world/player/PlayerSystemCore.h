@@ -52,6 +52,7 @@ private:
 
     /// Whether the framework takes, with this same press, the pickup that holds the lock.
     bool IsTakingWhatHolds(const AdvancedInteractable& interactable) const;
+    bool IsOfferedInView() const;
     Task<> PressOnceTaken(Ref<AdvancedInteractable> interactable);
     void InteractWith(SlotMachine& machine, bool isPressed);
     void ShowInteractButton(bool isShown, const Ref<Sprite>& icon) const;
