@@ -3,6 +3,7 @@
 #include "engine/host/Window.h"
 #include "engine/render/gl/Draw.h"
 #include "engine/render/passes/OverlayPass.h"
+#include "engine/render/passes/ShaderVariants.h"
 #include "engine/render/passes/WorldPass.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Canvases.h"
@@ -25,8 +26,10 @@ void Graphics::Draw() {
     Guarded(self, [&] {
         if (!self.m_world)
             self.m_world = std::make_unique<WorldPass>();
-        if (std::exchange(self.m_isUploadDue, false))
+        if (std::exchange(self.m_isUploadDue, false)) {
+            ShaderVariants::ForgetAll();
             self.m_world->Upload();
+        }
         if (std::exchange(self.m_isWarmUpDue, false))
             self.m_world->WarmUp();
         self.m_world->Draw();

@@ -2,6 +2,7 @@
 #include "engine/data/DataFiles.h"
 #include "engine/render/Atmosphere.h"
 #include "engine/render/Quality.h"
+#include "engine/render/passes/ShaderVariants.h"
 #include "support/Near.h"
 
 #include <algorithm>
@@ -31,6 +32,32 @@ TEST_F(SurfaceTest, ATextureIsUprightAndACutoutHasHoles) {
     EXPECT_TRUE(Near(ColorAt({2, 2, 5}), Green, Tolerance));
     EXPECT_TRUE(Near(ColorAt({-2, -2, 5}), Blue, Tolerance));
     EXPECT_TRUE(Near(ColorAt({2, -2, 5}), Black, Tolerance));
+}
+
+TEST_F(SurfaceTest, ForgottenProgramsAreDeletedAndCompiledAgainWhenNextDrawn) {
+    AddFlatBoard(Ahead, 8, "#00ff00");
+    Shoot();
+    const Vector3 before = ColorAt(Ahead);
+
+    const Ref<Shader> shader = Resources::Load<Shader>("shaders/unlit.json");
+    const auto nameInUse = [&] {
+        ShaderVariants::Get(*shader, {})->Use();
+        GLint name = 0;
+        glGetIntegerv(GL_CURRENT_PROGRAM, &name);
+        return static_cast<GLuint>(name);
+    };
+    const GLuint kept = nameInUse();
+    EXPECT_EQ(nameInUse(), kept);
+
+    ShaderVariants::ForgetAll();
+    const GLuint fresh = nameInUse();
+    EXPECT_NE(fresh, kept);
+    EXPECT_FALSE(glIsProgram(kept));
+
+    ShaderVariants::ForgetAll();
+    Shoot();
+    EXPECT_TRUE(Near(ColorAt(Ahead), before, 0.0f));
+    EXPECT_FALSE(glIsProgram(fresh));
 }
 
 TEST_F(SurfaceTest, AFarTextureShowsTheMeanOfItsPixels) {

@@ -51,7 +51,12 @@ const gl::Program* ShaderVariants::Get(const Shader& shader, const ShaderFeature
     if (!copy)
         copy = std::make_unique<ShaderVariants>();
 
-    const auto [place, isNew] = static_cast<ShaderVariants&>(*copy).m_programs.try_emplace(features);
+    auto& variants = static_cast<ShaderVariants&>(*copy);
+    if (variants.m_scene != s_scene) {
+        variants.m_programs.clear();
+        variants.m_scene = s_scene;
+    }
+    const auto [place, isNew] = variants.m_programs.try_emplace(features);
     try {
         if (isNew)
             place->second = Compile(shader, features);

@@ -35,13 +35,22 @@ struct ShaderFeatures {
     auto operator<=>(const ShaderFeatures&) const = default;
 };
 
-/// The programs that have been compiled from one shader.
+/// The programs that have been compiled from one shader for the scene now shown.
 class ShaderVariants final : public GpuCopy {
 public:
-    /// Compiles on first use. A variant that does not compile is logged once, and is null.
+    /// Compiles on first use. A variant that does not compile is logged once for each scene, and is null.
     static const gl::Program* Get(const Shader& shader, const ShaderFeatures& features);
 
+    /// Lets go of every program compiled so far, each when its shader next asks for one, so that a new scene compiles
+    /// its own. The driver stores on disk what it builds for a program under a key that also depends on what that
+    /// program drew earlier in the run: a program kept from the menu missed in the level on the next start, and the
+    /// level's first frame built it all again.
+    static void ForgetAll() { ++s_scene; }
+
 private:
+    static inline int s_scene = 0;
+
+    int m_scene = s_scene;
     std::map<ShaderFeatures, std::unique_ptr<gl::Program>> m_programs;
 };
 
