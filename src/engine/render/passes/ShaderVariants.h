@@ -42,9 +42,9 @@ public:
     static const gl::Program* Get(const Shader& shader, const ShaderFeatures& features);
 
     /// Lets go of every program compiled so far, each when its shader next asks for one, so that a new scene compiles
-    /// its own. The driver stores on disk what it builds for a program under a key that also depends on what that
-    /// program drew earlier in the run: a program kept from the menu missed in the level on the next start, and the
-    /// level's first frame built it all again.
+    /// its own. The software rasteriser's disk cache seems to key what it builds for a program on what that program
+    /// drew earlier in the run: programs kept from the menu missed the cache in the level on the next start, and the
+    /// level's first frame built them all again; compiled afresh for the level, they are found.
     static void ForgetAll() { ++s_scene; }
 
 private:
