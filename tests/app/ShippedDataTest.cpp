@@ -20,6 +20,7 @@
 #include <fstream>
 #include <regex>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -393,6 +394,43 @@ bool IsInside(const SceneObject& object, const std::vector<Ref<SceneObject>>& ro
     return false;
 }
 
+/// Where a walk to a place begins: outdoors from where the player starts, and inside a level part from where the
+/// player arrives in it, so that a place copied into the wrong part shows.
+class WalkingStarts {
+public:
+    explicit WalkingStarts(const std::vector<WrittenComponent>& all)
+        : m_outdoors(Find::AtPath("Player")->GetTransform().Position()) {
+        for (const WrittenComponent& component : all) {
+            if (!component.What->GetType().Info.IsA("LevelsPartManager"))
+                continue;
+            for (const Data& record : component.Fields.At("Scenes").AsList()) {
+                Part& part = m_parts.emplace_back();
+                Gather(record, "enable", part.Roots);
+                const Ref<SceneObject> arrival = Addressed(record.At("EnterPoint"));
+                if (!arrival)
+                    throw std::runtime_error("a level part without an arrival: " + ToJson(record));
+                part.Arrival = arrival->GetTransform().Position();
+            }
+        }
+    }
+
+    Vector3 operator()(const SceneObject& place) const {
+        for (const Part& part : m_parts) {
+            if (IsInside(place, part.Roots))
+                return part.Arrival;
+        }
+        return m_outdoors;
+    }
+
+private:
+    struct Part {
+        std::vector<Ref<SceneObject>> Roots;
+        Vector3 Arrival;
+    };
+    std::vector<Part> m_parts;
+    Vector3 m_outdoors;
+};
+
 // Everything that the story, the spawners and the patrols send the player or a monster to must be reachable on foot:
 // outdoors from where the player starts, and inside a level part from where the player arrives in it. So must every
 // door, lever and lid that the player works, and the places where the player comes back out of a part.
@@ -407,31 +445,7 @@ TEST_F(ShippedData, EveryPlaceThatTheGameSendsOneToCanBeWalkedTo) {
         return found;
     };
 
-    // Each level part is walked from where the player arrives in it, so that a place copied into the wrong part shows.
-    struct Part {
-        std::vector<Ref<SceneObject>> Roots;
-        Vector3 Arrival;
-    };
-    std::vector<Part> levelParts;
-    for (const WrittenComponent& component : all) {
-        if (!component.What->GetType().Info.IsA("LevelsPartManager"))
-            continue;
-        for (const Data& record : component.Fields.At("Scenes").AsList()) {
-            Part& part = levelParts.emplace_back();
-            Gather(record, "enable", part.Roots);
-            const Ref<SceneObject> arrival = Addressed(record.At("EnterPoint"));
-            ASSERT_TRUE(arrival) << ToJson(record);
-            part.Arrival = arrival->GetTransform().Position();
-        }
-    }
-    const Vector3 outdoors = At("Player").GetTransform().Position();
-    const auto startFor = [&](const SceneObject& place) {
-        for (const Part& part : levelParts) {
-            if (IsInside(place, part.Roots))
-                return part.Arrival;
-        }
-        return outdoors;
-    };
+    const WalkingStarts startFor(all);
     const std::vector<Ref<SceneObject>> parts = gathered("enable");
 
     std::vector<Ref<SceneObject>> places;
@@ -458,6 +472,64 @@ TEST_F(ShippedData, EveryPlaceThatTheGameSendsOneToCanBeWalkedTo) {
                 fmt::format("{} at ({:.1f}, {:.1f}, {:.1f})", place->Location(), point.x, point.y, point.z));
     }
     EXPECT_THAT(unreachable, testing::IsEmpty());
+}
+
+/// Where an agent walking to `target` comes to rest: its stopping distance short of the end of its way there, measured
+/// back along the way.
+Vector3 WhereAnAgentStops(Vector3 from, Vector3 target, float stoppingDistance) {
+    const std::vector<Vector3> corners = Navigation::FindPath(from, target);
+    if (corners.empty())
+        return from;
+    float left = stoppingDistance;
+    for (size_t i = corners.size() - 1; i > 0; --i) {
+        const float leg = Distance(corners[i], corners[i - 1]);
+        if (leg >= left)
+            return corners[i] + (corners[i - 1] - corners[i]) * (left / leg);
+        left -= leg;
+    }
+    return corners.front();
+}
+
+// A monster counts a point of its round as reached only within its own arrival distance, so a point that its agent
+// stops short of holds it there, walking on the spot, until something else catches its eye.
+TEST_F(ShippedData, EveryMonsterCanArriveAtEveryPointOfItsRound) {
+    Scenes::LoadNow("Level_A");
+    RunFrames();
+    const std::vector<WrittenComponent> all = WriteAll();
+    const auto fieldsOf = [&](const SceneObject& object, std::string_view type) -> const Data* {
+        for (const WrittenComponent& component : all) {
+            if (&component.What->Object() == &object && component.What->GetType().Info.IsA(type))
+                return &component.Fields;
+        }
+        return nullptr;
+    };
+    const WalkingStarts startFor(all);
+
+    std::set<std::string> missed;
+    int checked = 0;
+    for (const WrittenComponent& patrol : all) {
+        if (!patrol.What->GetType().Info.IsA("PatrolController"))
+            continue;
+        const Ref<SceneObject> points = Addressed(patrol.Fields.At("pointsParent"));
+        if (!points)
+            continue;
+        const SceneObject& monster = patrol.What->Object();
+        const Data* agent = fieldsOf(monster, "NavigationAgent");
+        const Data* ai = fieldsOf(monster, "PatrolableAI");
+        ASSERT_TRUE(agent && ai) << monster.Location();
+        const float stopping = agent->At("StoppingDistance").AsFloat();
+        const float arrival = ai->At("patrolCheckDistance").AsFloat();
+        for (Transform* point : points->GetTransform().Children()) {
+            const Vector3 target = point->Position();
+            const float off = Distance(WhereAnAgentStops(startFor(point->Object()), target, stopping), target);
+            ++checked;
+            if (off >= arrival)
+                missed.insert(fmt::format("{} stops {:.2f} m from {} (arrives within {:.2f})", monster.Location(), off,
+                                          point->Object().Location(), arrival));
+        }
+    }
+    EXPECT_GT(checked, 0);
+    EXPECT_THAT(missed, testing::IsEmpty());
 }
 
 }  // namespace
