@@ -221,6 +221,26 @@ TEST_F(HollowgrinTest, StrikesEvenOnGhostAndBreaksThePropsAroundItHitOrMiss) {
     }
 }
 
+// Knocked down in the middle of its swing, it falls without finishing the blow and lies without turning.
+TEST_F(HollowgrinTest, AStrikeCutShortByAFallNeitherLandsNorBreaksAnything) {
+    LoadLair(ComplicationType::Ghost);
+    std::vector<float> blows;
+    ThePlayer().ChangeHealth.SetTryer([&blows](const HealthEventData& blow) {
+        blows.push_back(blow.Delta);
+        return true;
+    });
+    At("Hollowgrin").GetTransform().SetPositionAndRotation({0.0f, 0.0f, 2.5f}, FromEuler(0.0f, 165.0f, 0.0f));
+    RunSeconds(0.2f);
+    ASSERT_TRUE(m_heard.empty());
+    KnockDown();
+    const Quaternion fallen = At("Hollowgrin").GetTransform().Rotation();
+    RunSeconds(1.0f);
+    EXPECT_THAT(m_heard, testing::IsEmpty());
+    EXPECT_THAT(blows, testing::IsEmpty());
+    EXPECT_FALSE(At<BreakableComponent>("NearFence").IsBreaked());
+    EXPECT_LT(Angle(At("Hollowgrin").GetTransform().Rotation(), fallen), 0.1f);
+}
+
 TEST_F(HollowgrinTest, AContinuedGameFindsItWhereItStoodAndLyingAsLongAgain) {
     DataHandler::EnabledSaving = true;
     LoadLair();

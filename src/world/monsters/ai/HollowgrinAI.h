@@ -47,6 +47,8 @@ private:
     void WindUp(float progress) override;
     void DealBlow() override;
     bool CanHitPlayer() const override;
+    /// Knocked down, it lies where it fell; standing up clears what the strike held.
+    bool IsStrikeCutShort() const override { return stunState; }
 
     void CanRecieveDamageUpdate() const;
     bool PlayerFlamethrowerEquipped() const;

@@ -68,6 +68,8 @@ Task<> StrikingAI::Strike(float clipLength) {
         WindUp(1.0f - timer / attackDelay);
         timer -= Time::Delta();
         co_await Wait::NextFrame();
+        if (IsStrikeCutShort())
+            co_return;
     }
     FacePlayer();
     DealBlow();

@@ -33,8 +33,10 @@ protected:
     void FacePlayer() const;
 
     /// Goes with an attack clip that has just been started: winds up, deals the blow, and holds the monster until
-    /// the clip's seconds are over.
+    /// the clip's seconds are over. A strike cut short ends at once, without a blow.
     Task<> Strike(float clipLength);
+    /// Whether something has felled the monster in the middle of a strike.
+    virtual bool IsStrikeCutShort() const { return false; }
     /// One frame of the wind-up, with `progress` rising from 0 to 1.
     virtual void WindUp(float progress);
     /// Hurts the player or misses, and tells the hub which.
