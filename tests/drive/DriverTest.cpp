@@ -71,6 +71,9 @@ TEST_F(DriverTest, SaysWhereAndWhyALineWentWrongAndWhoseFaultItWas) {
         {"call Barn:Transform.Position", 2, "not an operation"},
         {"random 10 -1", 2, "SEED within"},
         {"trips 4 10", 2, "COUNT within"},
+        {"repeat 0", 2, "COUNT within"},
+        {"repeat 2", 2, "this 'repeat' has no 'end'"},
+        {"end", 2, "there is no 'repeat' for this 'end'"},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.Line);
@@ -78,6 +81,23 @@ TEST_F(DriverTest, SaysWhereAndWhyALineWentWrongAndWhoseFaultItWas) {
         EXPECT_EQ(result.Status, each.Status);
         EXPECT_THAT(result.Output, testing::AllOf(HasSubstr("script.txt:3: "), HasSubstr(each.Complaint)));
     }
+}
+
+// A block between `repeat` and `end` is played so many times over, blocks within it as well, and each copy of a line
+// answers for itself by the line's own number.
+TEST_F(DriverTest, PlaysARepeatedBlockSoManyTimes) {
+    const CommandResult result = Drive("scene Yard.json\n"
+                                       "repeat 2\n"
+                                       "  repeat 3\n"
+                                       "    wait 0.5\n"
+                                       "  end\n"
+                                       "end\n"
+                                       "repeat 3\n"
+                                       "  wait 1\n"
+                                       "  expect Engine.Time < 5\n"
+                                       "end\n");
+    EXPECT_EQ(result.Status, 1);
+    EXPECT_THAT(result.Output, HasSubstr("script.txt:9: expected Engine.Time < 5, but it is 5.0"));
 }
 
 TEST_F(DriverTest, AnErrorInTheGamesLogFailsTheRun) {

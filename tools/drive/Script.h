@@ -28,10 +28,18 @@ private:
         int LineNumber;
         Step Play;
     };
+    struct OpenRepeat {
+        int LineNumber;
+        int Count;
+        size_t FirstStep;
+    };
+
+    void ReadLine(Line& line);
 
     std::filesystem::path m_file;
     std::string m_options;
     std::vector<NumberedStep> m_steps;
+    std::vector<OpenRepeat> m_openRepeats;
     int m_lineNumber = 0;
 };
 

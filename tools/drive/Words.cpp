@@ -44,8 +44,7 @@ constexpr Word Words[] = {
 
 }  // namespace
 
-Step ReadStep(Line& line) {
-    const std::string name = line.TakeWord("a word");
+Step ReadStep(std::string_view name, Line& line) {
     const Word* word = std::ranges::find(Words, name, &Word::Name);
     if (word == std::end(Words))
         throw BadScript(fmt::format("there is no word '{}'", name));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string_view>
 
 namespace hg {
 
@@ -10,8 +11,8 @@ class Playthrough;
 /// What one line of a script does when its turn comes.
 using Step = std::function<void(Playthrough&)>;
 
-/// Reads a whole line that is not empty. Throws a `BadScript`.
-Step ReadStep(Line& line);
+/// Reads the rest of a line that begins with the word `name`. Throws a `BadScript`.
+Step ReadStep(std::string_view name, Line& line);
 
 // Each of these reads what follows its word. A new word needs one more, and a row in the table of Words.cpp.
 
