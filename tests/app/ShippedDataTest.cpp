@@ -4,6 +4,7 @@
 #include "engine/data/Json.h"
 #include "engine/data/Resources.h"
 #include "engine/navigation/Navigation.h"
+#include "engine/physics/SimpleColliders.h"
 #include "engine/scene/ComponentType.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Label.h"
@@ -530,6 +531,34 @@ TEST_F(ShippedData, EveryMonsterCanArriveAtEveryPointOfItsRound) {
     }
     EXPECT_GT(checked, 0);
     EXPECT_THAT(missed, testing::IsEmpty());
+}
+
+// The shortest way to the depot, from wherever the story may have left the player on the village's side, goes across
+// the burial ground's field, whose dose the story means the suit for; the rockfall by its south-east corner keeps the
+// way round outside the wire from being the shorter.
+TEST_F(ShippedData, TheShortestWayToTheDepotCrossesTheBurialGroundsField) {
+    Scenes::LoadNow("Level_A");
+    RunFrames();
+    const Transform& field = At("Burial/Field").GetTransform();
+    const Vector3 half = At<BoxCollider>("Burial/Field").Size() * 0.5f;
+    const auto isOnField = [&](Vector3 point) {
+        const Vector3 offset = point - field.Position();
+        return std::abs(offset.x) < half.x && std::abs(offset.z) < half.z;
+    };
+    const Vector3 depot = At("Burial/Trigger").GetTransform().Position();
+    for (const char* start : {"Player", "Burial/WestGate/Board", "Village/ShelterDoorstep", "Jetty/RaftLanding"}) {
+        SCOPED_TRACE(start);
+        const std::vector<Vector3> corners = Navigation::FindPath(At(start).GetTransform().Position(), depot);
+        ASSERT_FALSE(corners.empty());
+        EXPECT_LT(Distance(corners.back(), depot), 2.0f);
+        bool crosses = false;
+        for (size_t i = 1; i < corners.size() && !crosses; ++i) {
+            const float length = Distance(corners[i - 1], corners[i]);
+            for (float along = 0.0f; along <= length && !crosses; along += 0.5f)
+                crosses = isOnField(corners[i - 1] + (corners[i] - corners[i - 1]) * (along / length));
+        }
+        EXPECT_TRUE(crosses);
+    }
 }
 
 }  // namespace
