@@ -4,8 +4,10 @@
 #include "engine/data/Json.h"
 #include "engine/data/Resources.h"
 #include "engine/navigation/Navigation.h"
+#include "engine/navigation/NavigationObstacle.h"
 #include "engine/physics/SimpleColliders.h"
 #include "engine/scene/ComponentType.h"
+#include "engine/scene/Objects.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Label.h"
 #include "framework/items/FPItemDatabase.h"
@@ -533,32 +535,25 @@ TEST_F(ShippedData, EveryMonsterCanArriveAtEveryPointOfItsRound) {
     EXPECT_THAT(missed, testing::IsEmpty());
 }
 
-// The shortest way to the depot, from wherever the story may have left the player on the village's side, goes across
-// the burial ground's field, whose dose the story means the suit for; the rockfall by its south-east corner keeps the
-// way round outside the wire from being the shorter.
-TEST_F(ShippedData, TheShortestWayToTheDepotCrossesTheBurialGroundsField) {
+// The compound's fence, the rockfall and the gully leave one way to the depot: across the burial ground's field, whose
+// dose the story means the suit for. With the field cut out of the ways, the depot is out of reach.
+TEST_F(ShippedData, TheDepotIsReachedOnlyAcrossTheBurialGroundsField) {
     Scenes::LoadNow("Level_A");
     RunFrames();
-    const Transform& field = At("Burial/Field").GetTransform();
-    const Vector3 half = At<BoxCollider>("Burial/Field").Size() * 0.5f;
-    const auto isOnField = [&](Vector3 point) {
-        const Vector3 offset = point - field.Position();
-        return std::abs(offset.x) < half.x && std::abs(offset.z) < half.z;
-    };
     const Vector3 depot = At("Burial/Trigger").GetTransform().Position();
-    for (const char* start : {"Player", "Burial/WestGate/Board", "Village/ShelterDoorstep", "Jetty/RaftLanding"}) {
-        SCOPED_TRACE(start);
-        const std::vector<Vector3> corners = Navigation::FindPath(At(start).GetTransform().Position(), depot);
-        ASSERT_FALSE(corners.empty());
-        EXPECT_LT(Distance(corners.back(), depot), 2.0f);
-        bool crosses = false;
-        for (size_t i = 1; i < corners.size() && !crosses; ++i) {
-            const float length = Distance(corners[i - 1], corners[i]);
-            for (float along = 0.0f; along <= length && !crosses; along += 0.5f)
-                crosses = isOnField(corners[i - 1] + (corners[i] - corners[i - 1]) * (along / length));
-        }
-        EXPECT_TRUE(crosses);
-    }
+    const std::vector<std::string> starts = {"Player", "Burial/WestGate/Board", "Village/ShelterDoorstep",
+                                             "Jetty/RaftLanding"};
+    for (const std::string& start : starts)
+        EXPECT_TRUE(Navigation::CanReach(At(start).GetTransform().Position(), depot, 2.0f)) << start;
+
+    Transform& cut = Objects::Create("FieldCut").GetTransform();
+    const Transform& field = At("Burial/Field").GetTransform();
+    cut.SetPositionAndRotation(field.Position(), field.Rotation());
+    const Vector3 size = At<BoxCollider>("Burial/Field").Size();
+    cut.SetLocalScale({size.x, 20.0f, size.z});
+    cut.Object().Add<NavigationObstacle>();
+    for (const std::string& start : starts)
+        EXPECT_FALSE(Navigation::CanReach(At(start).GetTransform().Position(), depot, 2.0f)) << start;
 }
 
 }  // namespace
